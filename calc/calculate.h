@@ -1,0 +1,14 @@
+#pragma once
+#include "calc/calc_state.h"
+
+namespace wirecalc {
+
+// Computes WireResistance, VoltageDrop and LoadVoltage from the four field
+// values, each step in 80-bit extended and narrowed to 32 bits when stored.
+// Fallbacks: two conductors and copper when none was chosen.
+// Throws EInvalidOp, EZeroDivide or EOverflow; the failing step stores
+// nothing and the stores of the earlier steps remain.
+// Example: start-up values (0.001 area, 12 V, 1 m, 0.01 A) give 35.0, 0.35f, 11.65f.
+void Calculate(CalcState& state, Extended section, Extended voltage, Extended length, Extended current);
+
+}  // namespace wirecalc

@@ -1,0 +1,25 @@
+#pragma once
+// The user's decimal and thousands separators, used by the result texts and
+// the numeric fields.
+#include <string>
+
+namespace wirecalc {
+
+// Each separator is one Unicode character in UTF-8, or empty when the locale
+// sets it to nothing (then nothing is written in its place).
+struct LocaleSeparators {
+    std::string decimal = ".";
+    std::string thousands = ",";
+    friend bool operator==(const LocaleSeparators&, const LocaleSeparators&) = default;
+};
+
+// The program-wide separators; only ReadLocaleSeparators changes them.
+LocaleSeparators& ProgramLocaleSeparators();
+
+// Reads the separators of the user's LC_NUMERIC locale (as the environment
+// names it: LC_ALL, LC_NUMERIC, LANG) into ProgramLocaleSeparators(). A
+// setting longer than one character, or one that cannot be read, gives the
+// default; an empty setting gives an empty separator.
+void ReadLocaleSeparators();
+
+}  // namespace wirecalc
