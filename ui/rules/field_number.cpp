@@ -1,0 +1,274 @@
+#include "ui/rules/field_number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+
+namespace wirecalc {
+namespace {
+
+// A correctly rounded conversion only ever needs this many significant digits
+// plus one sticky digit: every rounding boundary of the extended format (a
+// midpoint between neighbours, the overflow threshold, half the smallest
+// subnormal) has fewer than 11,600 significant decimal digits.
+constexpr std::size_t kBoundaryDigits = 12000;
+
+// Leading digits tried first. Almost every number is decided by them: the
+// truncated value and the one a unit above it round alike.
+constexpr std::size_t kQuickDigits = 40;
+
+// Decimal exponents (of the leading digit) beyond which the result is known
+// without converting: at least 1E4933 overflows the largest extended number
+// (about 1.19E4932), and below 1E-4951 lies under half the smallest subnormal
+// (about 3.65E-4951), which rounds to zero.
+constexpr std::int64_t kOverflowExponent = 4933;
+constexpr std::int64_t kZeroExponent = -4952;
+
+// The exponent stops taking digits once it reaches this.
+constexpr int kExponentLimit = 500;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, start)) {
+        result.append(text, start, hit - start);
+        result.append(to);
+        start = hit + from.size();
+    }
+    result.append(text, start);
+    return result;
+}
+
+std::size_t SkipSpaces(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
+    return pos;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// A number as the syntax reads it: integer digits, fraction digits and the
+// written exponent, each digit string still with its zeros.
+struct DecimalNumber {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    int exponent = 0;
+};
+
+std::optional<DecimalNumber> ReadSyntax(std::string_view text, std::string_view decimalSeparator)
+{
+    DecimalNumber number;
+    std::size_t pos = SkipSpaces(text, 0);
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        number.negative = text[pos] == '-';
+        ++pos;
+    }
+    std::size_t end = SkipDigits(text, pos);
+    number.integerDigits = text.substr(pos, end - pos);
+    pos = end;
+    bool separator = false;
+    if (!decimalSeparator.empty() && text.substr(pos).starts_with(decimalSeparator)) {
+        separator = true;
+        pos += decimalSeparator.size();
+        end = SkipDigits(text, pos);
+        number.fractionDigits = text.substr(pos, end - pos);
+        pos = end;
+    }
+    if (number.integerDigits.empty() && !separator)
+        return std::nullopt;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+            negativeExponent = text[pos] == '-';
+            ++pos;
+        }
+        int exponent = 0;
+        while (pos < text.size() && IsDigit(text[pos]) && exponent < kExponentLimit) {
+            exponent = exponent * 10 + (text[pos] - '0');
+            ++pos;
+        }
+        number.exponent = negativeExponent ? -exponent : exponent;
+    }
+    if (SkipSpaces(text, pos) != text.size())
+        return std::nullopt;
+    return number;
+}
+
+// The significant digits of a number, leading and trailing zeros stripped,
+// read across the gap between integer and fraction digits.
+class SignificantDigits {
+public:
+    explicit SignificantDigits(const DecimalNumber& number)
+        : integer_(number.integerDigits), fraction_(number.fractionDigits)
+    {
+        const std::size_t total = integer_.size() + fraction_.size();
+        while (first_ < total && At(first_) == '0')
+            ++first_;
+        last_ = total;
+        while (last_ > first_ && At(last_ - 1) == '0')
+            --last_;
+        // Position of the leading digit relative to the decimal point.
+        leadExponent_ = static_cast<std::int64_t>(integer_.size()) - 1 - static_cast<std::int64_t>(first_) +
+                        number.exponent;
+    }
+
+    bool empty() const { return first_ == last_; }
+    std::size_t size() const { return last_ - first_; }
+    std::int64_t leadExponent() const { return leadExponent_; }
+
+    // The first `count` significant digits.
+    std::string Leading(std::size_t count) const
+    {
+        std::string digits;
+        digits.reserve(count + 1);
+        const std::size_t end = first_ + count;
+        if (first_ < integer_.size())
+            digits.append(integer_, first_, std::min(end, integer_.size()) - first_);
+        if (end > integer_.size()) {
+            const std::size_t from = std::max(first_, integer_.size()) - integer_.size();
+            digits.append(fraction_, from, end - integer_.size() - from);
+        }
+        return digits;
+    }
+
+private:
+    char At(std::size_t index) const
+    {
+        return index < integer_.size() ? integer_[index] : fraction_[index - integer_.size()];
+    }
+
+    std::string_view integer_;
+    std::string_view fraction_;
+    std::size_t first_ = 0;
+    std::size_t last_ = 0;
+    std::int64_t leadExponent_ = 0;
+};
+
+locale_t CLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// Correctly rounded conversion of d.ddd × 10^exponent, in the "C" locale so
+// that the user's locale plays no part.
+Extended Convert(bool negative, const std::string& digits, std::int64_t exponent)
+{
+    std::string text;
+    text.reserve(digits.size() + 16);
+    if (negative)
+        text += '-';
+    text += digits[0];
+    text += '.';
+    text.append(digits, 1);
+    text += 'e';
+    text += std::to_string(exponent);
+    return strtold_l(text.c_str(), nullptr, CLocale());
+}
+
+// Adds one unit in the last place to a digit string; a carry out of the
+// first digit gives "1" and a higher exponent.
+void Increment(std::string& digits, std::int64_t& exponent)
+{
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    digits.pop_back();
+    ++exponent;
+}
+
+Extended ConvertSignificant(bool negative, const SignificantDigits& digits)
+{
+    const std::int64_t exponent = digits.leadExponent();
+    if (digits.size() <= kQuickDigits)
+        return Convert(negative, digits.Leading(digits.size()), exponent);
+
+    // The true value lies between the truncated digits and one unit above
+    // them; rounding is monotonic, so when both ends round alike, so does it.
+    std::string low = digits.Leading(kQuickDigits);
+    const Extended lowValue = Convert(negative, low, exponent);
+    std::string high = low;
+    std::int64_t highExponent = exponent;
+    Increment(high, highExponent);
+    if (Convert(negative, high, highExponent) == lowValue)
+        return lowValue;
+
+    // Near a rounding boundary: enough digits to decide it, and a sticky
+    // digit standing for everything after them.
+    if (digits.size() <= kBoundaryDigits)
+        return Convert(negative, digits.Leading(digits.size()), exponent);
+    std::string sticky = digits.Leading(kBoundaryDigits);
+    sticky += '1';
+    return Convert(negative, sticky, exponent);
+}
+
+}  // namespace
+
+std::string NormalizeFieldText(std::string_view text, const LocaleSeparators& separators)
+{
+    const std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos)
+        return "0";
+    text = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+
+    std::string result(text);
+    const std::string& decimal = separators.decimal;
+    const std::string& thousands = separators.thousands;
+    if (decimal != thousands && !thousands.empty())
+        result = ReplaceAll(result, thousands, "");
+    for (std::string_view mark : {std::string_view("."), std::string_view(",")}) {
+        if (decimal != mark && thousands != mark)
+            result = ReplaceAll(result, mark, decimal);
+    }
+    if (result.empty())
+        return "0";
+    if (result == "-")
+        return "-0";
+    return result;
+}
+
+std::optional<Extended> ParseFieldNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    const std::optional<DecimalNumber> number = ReadSyntax(text, decimalSeparator);
+    if (!number)
+        return std::nullopt;
+    const SignificantDigits digits(*number);
+    const Extended zero = number->negative ? -0.0L : 0.0L;
+    if (digits.empty() || digits.leadExponent() <= kZeroExponent)
+        return zero;
+    if (digits.leadExponent() >= kOverflowExponent)
+        return std::nullopt;
+    const Extended value = ConvertSignificant(number->negative, digits);
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Extended> ConvertFieldText(std::string_view text, const LocaleSeparators& separators)
+{
+    return ParseFieldNumber(NormalizeFieldText(text, separators), separators.decimal);
+}
+
+}  // namespace wirecalc
