@@ -2,6 +2,7 @@
 // The user's decimal and thousands separators, used by the result texts and
 // the numeric fields.
 #include <string>
+#include <string_view>
 
 namespace wirecalc {
 
@@ -21,5 +22,10 @@ LocaleSeparators& ProgramLocaleSeparators();
 // setting longer than one character, or one that cannot be read, gives the
 // default; an empty setting gives an empty separator.
 void ReadLocaleSeparators();
+
+// The separator that a locale setting (in UTF-8) gives: the setting itself
+// when it is one Unicode character, nothing when it is empty, otherwise the
+// default. Example: SeparatorFromSetting("\u202F", ",") == "\u202F".
+std::string SeparatorFromSetting(std::string_view setting, std::string_view defaultSeparator);
 
 }  // namespace wirecalc
