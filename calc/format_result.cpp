@@ -72,7 +72,7 @@ Rounded RoundToUnit(std::uint32_t m, int e)
     const int k = whole < 100 ? -3 : whole < 1000 ? -2 : whole < 10000 ? -1 : 0;
     const std::uint64_t scaled = m * static_cast<std::uint64_t>(kPowers10.value[-k]);  // < 2^34
     if (places == 0) return {scaled << e, k};
-    // The sum fits 64 bits while places < 64; beyond, scaled / 2^places < 2^-29.
+    // The sum fits 64 bits while places < 64; beyond, scaled / 2^places < 2^-30.
     if (places >= 64) return {0, k};
     return {(scaled + (std::uint64_t{1} << (places - 1))) >> places, k};
 }
