@@ -1,5 +1,6 @@
 #include "calc/format_result.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -23,20 +24,12 @@ struct Rounded {
     int unitExponent;
 };
 
-constexpr UInt128 Power10(int exponent)
-{
-    UInt128 power = 1;
-    for (int i = 0; i < exponent; ++i) power *= 10;
-    return power;
-}
-
 // 10^0 .. 10^38; FLT_MAX < 10^39.
 constexpr auto kPowers10 = [] {
-    struct Table {
-        UInt128 value[39];
-    } table{};
-    for (int i = 0; i < 39; ++i) table.value[i] = Power10(i);
-    return table;
+    std::array<UInt128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
 }();
 
 // Rounds x / den to an integer, a remainder of one half upwards.
@@ -55,9 +48,9 @@ Rounded RoundLarge(std::uint32_t m, int e)
     const int places = e >= 0 ? 0 : -e;
     const UInt128 whole = num >> places;
     int digits = 6;
-    while (digits < 39 && whole >= kPowers10.value[digits]) ++digits;
+    while (digits < 39 && whole >= kPowers10[digits]) ++digits;
     const int k = digits - 5;
-    const UInt128 n = DivideRoundingHalfUp(num, kPowers10.value[k] << places);
+    const UInt128 n = DivideRoundingHalfUp(num, kPowers10[k] << places);
     return {static_cast<std::uint64_t>(n), k};
 }
 
@@ -70,7 +63,7 @@ Rounded RoundToUnit(std::uint32_t m, int e)
     if (whole >= 100000) return RoundLarge(m, e);
 
     const int k = whole < 100 ? -3 : whole < 1000 ? -2 : whole < 10000 ? -1 : 0;
-    const std::uint64_t scaled = m * static_cast<std::uint64_t>(kPowers10.value[-k]);  // < 2^34
+    const std::uint64_t scaled = m * static_cast<std::uint64_t>(kPowers10[-k]);  // < 2^34
     if (places == 0) return {scaled << e, k};
     // The sum fits 64 bits while places < 64; beyond, scaled / 2^places < 2^-30.
     if (places >= 64) return {0, k};
@@ -80,7 +73,7 @@ Rounded RoundToUnit(std::uint32_t m, int e)
 int DigitCount(std::uint64_t value)
 {
     int digits = 1;
-    while (digits < 20 && value >= static_cast<std::uint64_t>(kPowers10.value[digits])) ++digits;
+    while (digits < 20 && value >= static_cast<std::uint64_t>(kPowers10[digits])) ++digits;
     return digits;
 }
 
@@ -147,8 +140,8 @@ std::string ExponentForm(bool negative, std::uint64_t n, int nDigits, int k, con
     std::string text(length, '\0');
     char* out = text.data();
     if (negative) *out++ = '-';
-    const std::uint64_t rest = n % static_cast<std::uint64_t>(kPowers10.value[nDigits - 1]);
-    out = PutDigits(out, n / static_cast<std::uint64_t>(kPowers10.value[nDigits - 1]), 1);
+    const std::uint64_t rest = n % static_cast<std::uint64_t>(kPowers10[nDigits - 1]);
+    out = PutDigits(out, n / static_cast<std::uint64_t>(kPowers10[nDigits - 1]), 1);
     if (nDigits > 1) {
         out = PutText(out, point);
         out = PutDigits(out, rest, nDigits - 1);
@@ -179,7 +172,7 @@ std::string FormatResult(float value, const LocaleSeparators& separators)
     const int nDigits = DigitCount(rounded.n);
     if (nDigits - 1 + rounded.unitExponent >= 5)
         return ExponentForm(negative, rounded.n, nDigits, rounded.unitExponent, separators);
-    const auto toThousandths = static_cast<std::uint64_t>(kPowers10.value[rounded.unitExponent + 3]);
+    const auto toThousandths = static_cast<std::uint64_t>(kPowers10[rounded.unitExponent + 3]);
     return FixedForm(negative, rounded.n * toThousandths, separators);
 }
 
