@@ -3,6 +3,10 @@
 
 namespace wirecalc {
 
+// π as the extended value nearest to it: significand 0xC90FDAA22168C235,
+// exponent 2^1. The area of a diameter entry is computed with it.
+inline constexpr Extended kPi = 0xC90FDAA22168C235p-62L;
+
 // Computes WireResistance, VoltageDrop and LoadVoltage from the four field
 // values, each step in 80-bit extended and narrowed to 32 bits when stored.
 // Fallbacks: two conductors and copper when none was chosen.

@@ -14,7 +14,8 @@ static_assert(std::numeric_limits<float>::is_iec559);
 
 // Rounds to the nearest 32-bit float (ties to even, subnormals and signed
 // zeros as IEEE 754 says). Throws EOverflow when the rounded magnitude would
-// exceed the largest finite float; nothing is stored by the caller then.
+// exceed the largest finite float, and EInvalidOp for a NaN; nothing is
+// stored by the caller then.
 // Example: Narrow(0.001L) == 0.001f.
 float Narrow(Extended value);
 
