@@ -1,0 +1,21 @@
+# CPack settings of the Debian package; `cpack -G DEB` in the build folder
+# packs whatever the install rules put in place, under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wirecalc)
+set(CPACK_PACKAGE_VENDOR "wirecalc developers")
+set(CPACK_PACKAGE_CONTACT "wirecalc developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "calculator of the resistance and voltage drop of a supply line")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "From the wire length, supply voltage, load current, conductor cross-section\n\
+(area or diameter), material (copper or aluminium) and number of conductors,\n\
+wirecalc computes the resistance of the line, the voltage drop along it and\n\
+the voltage left at the load. The window's captions are in Russian.\n\
+wirecalc-cli computes the same from options or from CSV in batch.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WIRECALC_HOMEPAGE})
+# The Qt and C++ library dependencies are read from the binaries themselves.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

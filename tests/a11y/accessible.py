@@ -1,0 +1,80 @@
+"""Reading a running program's accessible tree over AT-SPI, as a screen
+reader does. Used by the checks that with_program.sh runs: the program's
+process id is in WIRECALC_PID, its window's X id in WIRECALC_WINDOW."""
+import os
+import time
+from dataclasses import dataclass
+
+import pyatspi
+
+WINDOW_TITLE = "Расчеты, связанные с проводами"
+
+
+@dataclass
+class Node:
+    """One accessible object, read once."""
+    accessible: object
+    role: str
+    name: str
+    states: frozenset
+    extents: tuple  # x, y, width, height on the screen; None without a component
+
+    @property
+    def text(self):
+        """The object's text, as a screen reader speaks its content."""
+        try:
+            return self.accessible.queryText().getText(0, -1)
+        except NotImplementedError:
+            return None
+
+
+def read(accessible):
+    try:
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        extents = (box.x, box.y, box.width, box.height)
+    except NotImplementedError:
+        extents = None
+    states = frozenset(pyatspi.stateToString(state) for state in accessible.getState().getStates())
+    return Node(accessible, accessible.getRoleName(), accessible.name or "", states, extents)
+
+
+def walk(accessible):
+    """Every accessible object under `accessible`, itself first."""
+    yield read(accessible)
+    for child in accessible:
+        if child is not None:
+            yield from walk(child)
+
+
+def program_window(attempts=100):
+    """The program's main window, once the program has registered with the
+    accessibility bus; waits for it for about ten seconds."""
+    pid = int(os.environ["WIRECALC_PID"])
+    for _ in range(attempts):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None or application.get_process_id() != pid:
+                continue
+            for window in application:
+                if window is not None and window.name == WINDOW_TITLE:
+                    return window
+        time.sleep(0.1)
+    raise SystemExit(f"no accessible window titled {WINDOW_TITLE!r} for process {pid}")
+
+
+def wait_for(condition, what, attempts=100):
+    """Waits for `condition()` to hold, for about ten seconds: key events
+    reach the program through the X server, after the sender has returned."""
+    for _ in range(attempts):
+        if condition():
+            return
+        time.sleep(0.1)
+    raise SystemExit(f"gave up waiting for {what}")
+
+
+def find(window, name, role=None):
+    """The one object of the window's tree with this name (and role)."""
+    found = [node for node in walk(window)
+             if node.name == name and (role is None or node.role == role)]
+    if len(found) != 1:
+        raise SystemExit(f"expected one accessible {role or 'object'} named {name!r}, found {len(found)}")
+    return found[0]

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Starts PROGRAM in a real window on a private X server, with a D-Bus
+# session and the AT-SPI accessibility bus, runs the python CHECK against it,
+# then closes the window with Alt+F4. Both the check and a clean exit of the
+# program (code 0) have to pass. The program runs in the caller's locale.
+# Usage: with_program.sh PROGRAM CHECK [CHECK ARGUMENTS...]
+set -euo pipefail
+program=$1 check=$2
+shift 2
+. "$(dirname "$0")/../packaging/xsession.sh"
+
+xsession_start
+xsession_start_accessibility
+"$program" &
+program_pid=$!
+xsession_pids+=("$program_pid")
+window=$(xsession_window_of "$program_pid" "Расчеты, связанные с проводами")
+
+WIRECALC_PID=$program_pid WIRECALC_WINDOW=$window /usr/bin/python3 "$check" "$@"
+
+xdotool windowactivate --sync "$window"
+xsession_close_active
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || { echo "the program ended with exit code $status after Alt+F4"; exit 1; }

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, unpacks it into a scratch root, and
+# starts the unpacked program on a private X server: its window must appear
+# and closing it with Alt+F4 must end the program with exit code 0.
+# Usage: deb_starts.sh CPACK BUILD_DIR
+set -euo pipefail
+cpack=$1 build=$2
+. "$(dirname "$0")/xsession.sh"
+scratch=$xsession_scratch
+
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" ||
+  { cat "$scratch/cpack.log"; exit 1; }
+debs=("$scratch"/package/*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "expected one package, found: ${debs[*]}"; exit 1; }
+deb=${debs[0]}
+
+[ "$(dpkg-deb --field "$deb" Package)" = wirecalc ] || { echo "the package is not named wirecalc"; exit 1; }
+depends=$(dpkg-deb --field "$deb" Depends)
+[[ $depends == *libqt6widgets6* ]] || { echo "the package does not depend on Qt Widgets: $depends"; exit 1; }
+contents=$(dpkg-deb --contents "$deb")
+for path in ./usr/bin/wirecalc ./usr/bin/wirecalc-cli ./usr/share/applications/ ./usr/share/metainfo/ \
+  ./usr/share/icons/hicolor/32x32/apps/ ./usr/share/icons/hicolor/scalable/apps/; do
+  grep -q " $path\$" <<<"$contents" || { echo "the package has nothing at $path"; exit 1; }
+done
+
+dpkg -x "$deb" "$scratch/root"
+xsession_start
+"$scratch/root/usr/bin/wirecalc" &
+program=$!
+xsession_pids+=("$program")
+xsession_window_of "$program" "Расчеты, связанные с проводами" >/dev/null
+xsession_close_active
+status=0
+wait "$program" || status=$?
+[ "$status" -eq 0 ] || { echo "the program ended with exit code $status after Alt+F4"; exit 1; }
+echo "$(basename "$deb"): installs, starts, and closes with exit code 0"
