@@ -45,7 +45,7 @@ void ShowErrorMessage(const QString& message)
         return;
     }
     QPointer<QWidget> focused = QApplication::focusWidget();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
     if (focused)

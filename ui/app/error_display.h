@@ -11,8 +11,8 @@ namespace wirecalc::ui {
 
 // Shows `message` the way the application's error box does: any mouse grab
 // released, "." appended when the last character sorts after ".", the
-// application title as caption, the stop icon and one OK button; modal, and
-// the focus goes back to the control that had it.
+// application title (the application name) as caption, the stop icon and
+// one OK button; modal, and the focus goes back to the control that had it.
 void ShowErrorMessage(const QString& message);
 
 // Where errors go instead of a message box; tests install one so that no

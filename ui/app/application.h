@@ -1,0 +1,27 @@
+#pragma once
+// The application object: its title and icon, the user's locale separators
+// kept current, and the display density the window is laid out for.
+#include <QApplication>
+
+namespace wirecalc::ui {
+
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    // Titles the application after the program file (ApplicationTitle) and
+    // gives it the icon MAINICON, which every window of the program shows.
+    Application(int& argc, char** argv);
+
+    // The title that stands in the caption of every error box.
+    static QString title();
+
+    // The primary screen's logical pixels per inch, rounded.
+    static int pixelsPerInch();
+
+protected:
+    // A change of the user's locale reads the separators again; texts
+    // already shown keep theirs until the next calculation.
+    bool event(QEvent* event) override;
+};
+
+}  // namespace wirecalc::ui

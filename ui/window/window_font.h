@@ -1,0 +1,18 @@
+#pragma once
+// The window's fonts. "MS Sans Serif" is not a Linux font: Wine's bitmap
+// face of that name (Debian's fonts-wine) has the same cell and the same
+// advance widths, so every caption fills exactly the box the layout gives
+// it. Liberation Sans, close in shape, stands in where it is missing.
+#include <QFont>
+
+namespace wirecalc::ui {
+
+// The font of the window and of every control but the banner: character
+// height `pixelHeight` (11 at 96 pixels per inch), regular.
+QFont WindowFont(int pixelHeight);
+
+// The banner lines' bold italic font. The bitmap face has no bold or italic
+// cut, so the banner uses the scalable face of the same shape.
+QFont BannerFont(int pixelHeight);
+
+}  // namespace wirecalc::ui
