@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
-  fonts-dejavu-core fonts-liberation locales-all
+  fonts-dejavu-core fonts-liberation fonts-wine locales-all
   desktop-file-utils appstream dpkg-dev libxml2-utils
   at-spi2-core python3-pyatspi dbus-x11 dbus
 )
