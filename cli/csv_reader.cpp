@@ -1,0 +1,145 @@
+#include "cli/csv_reader.h"
+
+namespace wirecalc::cli {
+
+namespace {
+// Length of the front of text that holds no comma, quote or line break.
+std::size_t PlainRun(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size()) {
+        const char c = text[n];
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') break;
+        ++n;
+    }
+    return n;
+}
+}  // namespace
+
+CsvReader::CsvReader(std::size_t maxCells, std::size_t maxRecordBytes)
+    : maxRecordBytes_(maxRecordBytes), cells_(maxCells) {
+    StartRecord();
+}
+
+std::string_view CsvReader::Cell(std::size_t i) const {
+    if (i >= record_.cellCount || i >= cells_.size()) return {};
+    return cells_[i];
+}
+
+void CsvReader::StartRecord() {
+    record_ = CsvRecord{0, line_, CsvFault::None};
+    state_ = State::CellStart;
+    recordBytes_ = 0;
+    cellIndex_ = 0;
+    if (!cells_.empty()) cells_[0].clear();
+    recordDone_ = false;
+}
+
+void CsvReader::Add(std::size_t consumedBytes, std::string_view kept) {
+    recordBytes_ += consumedBytes;
+    if (recordBytes_ > maxRecordBytes_) {
+        if (record_.fault != CsvFault::TooLong) {
+            record_.fault = CsvFault::TooLong;
+            for (std::string& cell : cells_) cell.clear();
+        }
+        return;
+    }
+    if (cellIndex_ < cells_.size()) cells_[cellIndex_].append(kept);
+}
+
+void CsvReader::MarkStrayQuote() {
+    if (record_.fault == CsvFault::None) record_.fault = CsvFault::StrayQuote;
+}
+
+void CsvReader::EndCell() {
+    ++cellIndex_;
+    if (cellIndex_ < cells_.size()) cells_[cellIndex_].clear();
+    state_ = State::CellStart;
+}
+
+void CsvReader::CountLineBreaks(std::string_view consumed) {
+    for (const char c : consumed) {
+        if (c == '\r') {
+            ++line_;
+            afterCarriageReturn_ = true;
+        } else {
+            if (c == '\n' && !afterCarriageReturn_) ++line_;
+            afterCarriageReturn_ = false;
+        }
+    }
+}
+
+bool CsvReader::EndRecord() {
+    // A line with nothing on it, also the empty one between CR and LF.
+    if (cellIndex_ == 0 && recordBytes_ == 0) {
+        StartRecord();
+        return false;
+    }
+    record_.cellCount = cellIndex_ + 1;
+    recordDone_ = true;
+    return true;
+}
+
+bool CsvReader::Next(std::string_view& input) {
+    if (recordDone_) StartRecord();
+    while (!input.empty()) {
+        const char c = input.front();
+        if (state_ == State::Quoted) {
+            std::size_t n = input.find('"');
+            if (n == std::string_view::npos) n = input.size();
+            const std::string_view run = input.substr(0, n);
+            CountLineBreaks(run);
+            Add(n, run);
+            input.remove_prefix(n);
+            if (!input.empty()) {
+                CountLineBreaks(input.substr(0, 1));
+                Add(1, {});
+                input.remove_prefix(1);
+                state_ = State::QuoteInQuoted;
+            }
+            continue;
+        }
+        if (state_ == State::QuoteInQuoted) {
+            if (c == '"') {  // a doubled quote stands for one
+                CountLineBreaks(input.substr(0, 1));
+                Add(1, "\"");
+                input.remove_prefix(1);
+                state_ = State::Quoted;
+                continue;
+            }
+            if (c != ',' && c != '\r' && c != '\n') MarkStrayQuote();
+            state_ = State::Unquoted;  // what follows the closing quote is read as unquoted text
+        }
+        CountLineBreaks(input.substr(0, 1));
+        if (c == ',') {
+            Add(1, {});
+            input.remove_prefix(1);
+            EndCell();
+        } else if (c == '\r' || c == '\n') {
+            input.remove_prefix(1);
+            if (EndRecord()) return true;
+        } else if (c == '"') {
+            input.remove_prefix(1);
+            if (state_ == State::CellStart) {
+                Add(1, {});
+                state_ = State::Quoted;
+            } else {  // kept as text, so the record still ends at its line break
+                MarkStrayQuote();
+                Add(1, "\"");
+            }
+        } else {
+            const std::size_t n = PlainRun(input);
+            Add(n, input.substr(0, n));
+            input.remove_prefix(n);
+            state_ = State::Unquoted;
+        }
+    }
+    return false;
+}
+
+bool CsvReader::Finish() {
+    if (recordDone_) StartRecord();
+    if (state_ == State::Quoted) record_.fault = CsvFault::UnclosedQuote;
+    return EndRecord();
+}
+
+}  // namespace wirecalc::cli

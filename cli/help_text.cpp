@@ -1,0 +1,78 @@
+#include "cli/help_text.h"
+
+namespace wirecalc::cli {
+
+std::string_view HelpText() {
+    return R"(Usage: wirecalc-cli [--length=M] [--voltage=V] [--current=A] [--section=X]
+                    [--entry=area|diameter] [--material=copper|aluminium]
+                    [--conductors=1|2] [--exact] [--locale]
+       wirecalc-cli --batch [--exact] [--locale] < rows.csv > results.csv
+
+Computes the supply line of an electrical load exactly as the wirecalc window
+does: the resistance of the line, the voltage drop along it and the voltage
+left at the load, plus the drop as a percentage of the supply voltage and the
+power lost in the line.
+
+One calculation. An option not given takes the window's start value:
+  --length=M            wire length in metres (default 1)
+  --voltage=V           supply voltage in volts (default 12)
+  --current=A           load current in amperes (default 0.01)
+  --section=X           conductor cross-section (default 0.001)
+  --entry=area|diameter X is an area in mm2 or a diameter in mm (default area)
+  --material=copper|aluminium                                (default copper)
+  --conductors=1|2      conductors in the line (default 2)
+A value may also follow its option as the next argument: --current -1.
+Numbers are read in the "C" locale: "." as the decimal point, no digit
+grouping, an optional exponent (1.5e3); they are converted as the window's
+numeric fields convert them, then stored and computed as the window does.
+
+Other options:
+  --batch      read CSV rows on standard input, write CSV on standard output
+  --exact      also give each result's 32-bit value as the shortest decimal
+               text that reads back to the same float
+  --locale     write results with the decimal and thousands separators of the
+               user's locale (LC_ALL, LC_NUMERIC, LANG) instead of "." and ","
+  -h, --help   show this help
+
+Results:
+  resistance, drop, load voltage: as the window shows them, three decimals
+      below 100, five significant digits from 100 up, thousands grouped,
+      an exponent form from 100000 on ("1.2346E5")
+  drop percent = 100 x drop / supply voltage, and power loss = drop x current,
+      both in double precision from the 32-bit values, written with three
+      decimals; with a supply voltage of 0 the drop percent is "n/a" (in CSV
+      an empty cell)
+
+Batch input: CSV (RFC 4180 quoting; LF or CRLF line ends) whose first line is
+  length,voltage,current,section,entry,material,conductors
+then one row per calculation. An empty cell takes the default above; blank
+lines are skipped. Batch output: CSV with CRLF line ends, each row's cells
+followed by
+  resistance,drop,load_voltage,drop_percent,power_loss,error
+and with --exact by resistance_exact,drop_exact,load_voltage_exact.
+A row whose calculation fails has empty results and the error's message
+("Floating point division by zero") in the error cell; the run goes on. A
+malformed row (a bad value, a wrong number of cells, a stray quote, more than
+65536 bytes) has empty results and "line N: ..." in the error cell, and the
+same message goes to standard error. Lines are counted from the header, line 1.
+
+Exit status: 0 when every calculation completed; 1 when one failed or a row
+was malformed; 2 for a bad option or value, a missing or wrong header, or a
+read or write error.
+
+Examples:
+  $ wirecalc-cli --entry=diameter --section=1 --length=10 --voltage=220 --current=10
+  resistance:         0.446 Ohm
+  drop:               4.456 V
+  load voltage:       215.540 V
+  drop percent:       2.026 %
+  power loss:         44.563 W
+
+  $ printf 'length,voltage,current,section,entry,material,conductors\n10,220,10,1,diameter,,\n' |
+      wirecalc-cli --batch
+  length,voltage,current,section,entry,material,conductors,resistance,drop,load_voltage,drop_percent,power_loss,error
+  10,220,10,1,diameter,,,0.446,4.456,215.540,2.026,44.563,
+)";
+}
+
+}  // namespace wirecalc::cli

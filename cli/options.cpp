@@ -1,0 +1,104 @@
+#include "cli/options.h"
+
+#include <optional>
+#include <string_view>
+
+#include "cli/message_text.h"
+
+namespace wirecalc::cli {
+
+namespace {
+
+enum class Flag { Batch, Exact, Locale, Help };
+
+struct FlagName {
+    std::string_view name;
+    Flag flag;
+};
+constexpr std::array<FlagName, 5> kFlags = {{
+    {"--batch", Flag::Batch},
+    {"--exact", Flag::Exact},
+    {"--locale", Flag::Locale},
+    {"--help", Flag::Help},
+    {"-h", Flag::Help},
+}};
+
+std::optional<InputColumn> ValueOption(std::string_view name) {
+    if (!name.starts_with("--")) return std::nullopt;
+    name.remove_prefix(2);
+    for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+        if (kInputColumnNames[i] == name) return InputColumn(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<Flag> FlagOption(std::string_view name) {
+    for (const FlagName& flag : kFlags) {
+        if (flag.name == name) return flag.flag;
+    }
+    return std::nullopt;
+}
+
+struct ReadState {
+    Options options;
+    std::array<bool, kInputColumnCount> given{};
+    bool help = false;
+};
+
+// Reads the arguments into read; returns the error message of the first bad one.
+std::optional<std::string> ReadArguments(std::span<const char* const> arguments, ReadState& read) {
+    Options& options = read.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        if (const std::optional<InputColumn> column = ValueOption(name)) {
+            const auto index = static_cast<std::size_t>(*column);
+            if (read.given[index]) return std::string(name) + " is given twice";
+            read.given[index] = true;
+            if (equals != std::string_view::npos) {
+                options.values[index] = argument.substr(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                options.values[index] = arguments[++i];
+            } else {
+                return std::string(name) + " needs a value";
+            }
+        } else if (const std::optional<Flag> flag = FlagOption(name)) {
+            if (equals != std::string_view::npos) return std::string(name) + " takes no value";
+            switch (*flag) {
+                case Flag::Batch: options.mode = Options::Mode::Batch; break;
+                case Flag::Exact: options.exact = true; break;
+                case Flag::Locale: options.localeSeparators = true; break;
+                case Flag::Help: read.help = true; break;
+            }
+        } else if (argument.starts_with("-")) {
+            return "unknown option " + QuoteForMessage(argument);
+        } else {
+            return "unexpected argument " + QuoteForMessage(argument);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> arguments) {
+    ReadState read;
+    if (std::optional<std::string> error = ReadArguments(arguments, read)) return OptionsError{*error};
+    Options& options = read.options;
+    if (read.help) {
+        options.mode = Options::Mode::Help;
+        return options;
+    }
+    if (options.mode == Options::Mode::Batch) {
+        for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+            if (read.given[i]) {
+                return OptionsError{"--" + std::string(kInputColumnNames[i]) +
+                                    " cannot be used with --batch: each row gives its own values"};
+            }
+        }
+    }
+    return options;
+}
+
+}  // namespace wirecalc::cli

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of wirecalc-cli.
+#include <array>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "cli/line_calculation.h"
+
+namespace wirecalc::cli {
+
+struct Options {
+    enum class Mode { Single, Batch, Help };
+    Mode mode = Mode::Single;
+    // The value options by column ("--length" for InputColumn::Length); empty
+    // when not given. They point into the arguments.
+    LineTexts values{};
+    bool exact = false;            // --exact
+    bool localeSeparators = false; // --locale
+};
+
+// A bad command line; message says what and where ("unknown option '--lenght'").
+struct OptionsError {
+    std::string message;
+};
+
+// Reads the arguments after the program name. A value option takes
+// "--name=value" or "--name value", the latter also when the value starts
+// with "-" ("--current -1"). Example: {"--batch", "--exact"} gives Batch with exact.
+std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> arguments);
+
+}  // namespace wirecalc::cli

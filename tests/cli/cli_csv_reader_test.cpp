@@ -1,0 +1,108 @@
+// CSV splitting: quoting, line ends, line numbers and the faults, each input
+// fed whole and in small blocks, which must not change what is read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/csv_reader.h"
+
+namespace wirecalc::cli {
+namespace {
+
+// Small limits, so that dropped cells and long records show in short inputs.
+constexpr std::size_t kKeptCells = 3;
+constexpr std::size_t kMaxBytes = 16;
+
+struct ReadRecord {
+    std::uint64_t line;
+    CsvFault fault;
+    std::size_t cellCount;
+    std::vector<std::string> keptCells;
+    friend bool operator==(const ReadRecord&, const ReadRecord&) = default;
+};
+
+void PrintTo(const ReadRecord& record, std::ostream* os) {
+    *os << "{line " << record.line << ", fault " << static_cast<int>(record.fault) << ", " << record.cellCount
+        << " cells:";
+    for (const std::string& cell : record.keptCells) *os << " [" << testing::PrintToString(cell) << "]";
+    *os << "}";
+}
+
+ReadRecord Snapshot(const CsvReader& reader) {
+    const CsvRecord& record = reader.Record();
+    ReadRecord read{record.line, record.fault, record.cellCount, {}};
+    for (std::size_t i = 0; i < std::min(record.cellCount, kKeptCells); ++i) {
+        read.keptCells.emplace_back(reader.Cell(i));
+    }
+    return read;
+}
+
+// blockSize 0 feeds the whole text at once.
+std::vector<ReadRecord> ReadAll(std::string_view text, std::size_t blockSize) {
+    CsvReader reader(kKeptCells, kMaxBytes);
+    std::vector<ReadRecord> records;
+    const std::size_t step = blockSize == 0 ? std::max<std::size_t>(text.size(), 1) : blockSize;
+    for (std::size_t start = 0; start < text.size(); start += step) {
+        std::string_view block = text.substr(start, step);
+        while (reader.Next(block)) records.push_back(Snapshot(reader));
+    }
+    if (reader.Finish()) records.push_back(Snapshot(reader));
+    return records;
+}
+
+struct ReaderCase {
+    const char* name;
+    std::string text;
+    std::vector<ReadRecord> records;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr CsvFault kOk = CsvFault::None;
+
+const ReaderCase kReaderCases[] = {
+    {"plain_cells", "a,b,c\n", {{1, kOk, 3, {"a", "b", "c"}}}},
+    {"crlf_line_ends", "a,b\r\nc,d\r\n", {{1, kOk, 2, {"a", "b"}}, {2, kOk, 2, {"c", "d"}}}},
+    {"quoted_comma_and_doubled_quote", "\"x,y\",\"a\"\"b\"\n", {{1, kOk, 2, {"x,y", "a\"b"}}}},
+    {"line_break_inside_quotes",
+     "\"1\r\n2\",b\nc\n",
+     {{1, kOk, 2, {"1\r\n2", "b"}}, {3, kOk, 1, {"c"}}}},
+    {"last_record_without_line_break", "a\nb,c", {{1, kOk, 1, {"a"}}, {2, kOk, 2, {"b", "c"}}}},
+    {"empty_cells", ",,\n", {{1, kOk, 3, {"", "", ""}}}},
+    {"quoted_empty_cell_is_no_blank_line", "\"\"\n", {{1, kOk, 1, {""}}}},
+    {"blank_lines_skipped_but_counted", "\n\r\n\na\n\nb", {{4, kOk, 1, {"a"}}, {6, kOk, 1, {"b"}}}},
+    {"lone_carriage_returns", "a\rb\r", {{1, kOk, 1, {"a"}}, {2, kOk, 1, {"b"}}}},
+    {"cells_beyond_the_kept_ones_are_counted", "1,2,3,4,5\n", {{1, kOk, 5, {"1", "2", "3"}}}},
+    {"too_long_record_drops_its_cells",
+     "aaaaaaaaaaaaaaaaaaaa,b\nc\n",
+     {{1, CsvFault::TooLong, 2, {"", ""}}, {2, kOk, 1, {"c"}}}},
+    {"too_long_quoted_record_still_counts_lines",
+     "\"xxxxxxxxxxxxxxxxxxxx\nx\"\nz\n",
+     {{1, CsvFault::TooLong, 1, {""}}, {3, kOk, 1, {"z"}}}},
+    {"quote_inside_unquoted_cell", "ab\"c,d\n", {{1, CsvFault::StrayQuote, 2, {"ab\"c", "d"}}}},
+    {"text_after_closing_quote", "\"ab\"c,d\ne\n", {{1, CsvFault::StrayQuote, 2, {"abc", "d"}}, {2, kOk, 1, {"e"}}}},
+    {"unclosed_quote_at_the_end", "a,\"bc\nd", {{1, CsvFault::UnclosedQuote, 2, {"a", "bc\nd"}}}},
+    {"nul_and_high_bytes_are_text",
+     std::string("a\0b,\xFF\xFE\n", 7),
+     {{1, kOk, 2, {std::string("a\0b", 3), "\xFF\xFE"}}}},
+    {"empty_input", "", {}},
+};
+
+class CsvReaderTest : public testing::TestWithParam<std::tuple<ReaderCase, std::size_t>> {};
+
+TEST_P(CsvReaderTest, ReadsRecords) {
+    const auto& [readerCase, blockSize] = GetParam();
+    EXPECT_EQ(ReadAll(readerCase.text, blockSize), readerCase.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest,
+                         testing::Combine(testing::ValuesIn(kReaderCases), testing::Values(0, 1, 5)),
+                         [](const testing::TestParamInfo<CsvReaderTest::ParamType>& info) {
+                             const std::size_t blockSize = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).name) +
+                                    (blockSize == 0 ? "_whole" : "_blocks_of_" + std::to_string(blockSize));
+                         });
+
+}  // namespace
+}  // namespace wirecalc::cli

@@ -1,0 +1,84 @@
+// CSV writing: which cells are quoted and how, and that every written record
+// reads back to the same cells.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+
+namespace wirecalc::cli {
+namespace {
+
+struct CellCase {
+    const char* name;
+    std::string cell;
+    std::string written;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+
+const CellCase kCellCases[] = {
+    {"empty", "", ""},
+    {"plain_number", "35.000", "35.000"},
+    {"grouped_number", "1,234.600", "\"1,234.600\""},
+    {"quote", "say \"hi\"", "\"say \"\"hi\"\"\""},
+    {"lone_quote", "\"", "\"\"\"\""},
+    {"line_feed", "a\nb", "\"a\nb\""},
+    {"carriage_return", "a\rb", "\"a\rb\""},
+    {"spaces_stay_unquoted", " 12 ", " 12 "},
+    {"nul_byte_unquoted", std::string("1\0" "2", 3), std::string("1\0" "2", 3)},
+};
+
+class CsvCellTest : public testing::TestWithParam<CellCase> {};
+
+TEST_P(CsvCellTest, QuotesWhenNeeded) {
+    std::string line = "x";
+    AppendCsvNextCell(line, GetParam().cell);
+    EXPECT_EQ(line, "x," + GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvCellTest, testing::ValuesIn(kCellCases),
+                         [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+
+TEST(CsvWriterTest, EndsRecordsWithCrlf) {
+    std::string line;
+    AppendCsvCell(line, "a");
+    AppendCsvNextCell(line, "b");
+    EndCsvRecord(line);
+    EXPECT_EQ(line, "a,b\r\n");
+}
+
+// Random cells drawn mostly from the characters that need quoting.
+TEST(CsvWriterTest, RandomRecordsReadBack) {
+    std::mt19937 random(20240607);
+    const std::string alphabet(",\"\r\n a1\xFF\0", 9);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 6);
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<std::string> cells(3);
+        std::string text;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            for (std::size_t n = length(random); n > 0; --n) cells[i] += alphabet[pick(random)];
+            if (i == 0) AppendCsvCell(text, cells[i]);
+            else AppendCsvNextCell(text, cells[i]);
+        }
+        EndCsvRecord(text);
+
+        CsvReader reader(cells.size(), 1024);
+        std::string_view input = text;
+        ASSERT_TRUE(reader.Next(input)) << testing::PrintToString(text);
+        ASSERT_EQ(reader.Record().fault, CsvFault::None);
+        ASSERT_EQ(reader.Record().cellCount, cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            ASSERT_EQ(reader.Cell(i), cells[i]) << testing::PrintToString(text);
+        }
+        EXPECT_FALSE(reader.Next(input));
+        EXPECT_FALSE(reader.Finish());
+    }
+}
+
+}  // namespace
+}  // namespace wirecalc::cli
