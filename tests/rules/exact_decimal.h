@@ -1,15 +1,16 @@
 #pragma once
 // Test support: exact decimal texts of binary fractions, by schoolbook
 // big-number arithmetic that shares nothing with the conversion under test.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace wirecalc::test {
 
-// Exact decimal text of (significand + 1/2) × 2^power, the midpoint above
-// significand × 2^power, in plain positional form ("12345", "0.000123").
-inline std::string ExactMidpoint(std::uint64_t significand, int power)
+// Exact decimal text of (significand + half) × 2^power, half being 0 or
+// 1/2, in plain positional form ("12345", "0.000123").
+inline std::string ExactDecimal(std::uint64_t significand, int power, bool plusHalf = false)
 {
     constexpr std::uint32_t kBase = 1000000000;  // nine decimal digits per limb
     std::vector<std::uint32_t> limbs;            // least significant first
@@ -26,10 +27,11 @@ inline std::string ExactMidpoint(std::uint64_t significand, int power)
         for (; carry != 0; carry /= kBase)
             limbs.push_back(static_cast<std::uint32_t>(carry % kBase));
     };
-    // The odd number 2·significand + 1, then times 2^(power − 1).
-    multiply(2);
-    limbs[0] += 1;
-    --power;
+    if (plusHalf) {  // 2·significand + 1, times 2^(power − 1)
+        multiply(2);
+        limbs[0] += 1;
+        --power;
+    }
     // odd × 2^power for power >= 0; odd × 5^-power / 10^-power otherwise.
     const std::uint32_t base = power >= 0 ? 2 : 5;
     const int chunk = power >= 0 ? 29 : 13;  // 2^29 and 5^13 fit a limb factor
@@ -52,8 +54,14 @@ inline std::string ExactMidpoint(std::uint64_t significand, int power)
     const std::size_t places = static_cast<std::size_t>(-power);
     if (digits.size() <= places)
         digits.insert(0, places - digits.size() + 1, '0');
-    digits.insert(digits.size() - places, ".");
+    digits.insert(digits.begin() + static_cast<std::ptrdiff_t>(digits.size() - places), '.');
     return digits;
+}
+
+// The midpoint above significand × 2^power.
+inline std::string ExactMidpoint(std::uint64_t significand, int power)
+{
+    return ExactDecimal(significand, power, true);
 }
 
 // A positional decimal text less one unit in its last place ("1.00" -> "0.99").

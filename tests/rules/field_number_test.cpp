@@ -251,7 +251,7 @@ TEST(ParseFieldNumber, TakesMegabyteTexts)
         {"1" + megabyte, std::nullopt},
         {std::string(1 << 20, '5'), std::nullopt},
         {"1" + megabyte + "e-4999", std::nullopt},
-        {"1" + megabyte.substr(0, 5000) + "e-4999", 10.0L},
+        {std::string(1, '1').append(5000, '0').append("e-4999"), 10.0L},
         {megabyte + "x", std::nullopt},
         {std::string(1 << 20, '-'), std::nullopt},
     };

@@ -1,0 +1,139 @@
+#include "ui/rules/field_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "tests/rules/exact_decimal.h"
+
+namespace wirecalc {
+namespace {
+
+const LocaleSeparators kPointComma{".", ","};
+const LocaleSeparators kCommaBlank{",", " "};
+
+TEST(ParseNumberPattern, ReadsThePlaceholders)
+{
+    const std::pair<const char*, NumberPattern> rows[] = {
+        {",0.##", {1, 0, 2, true}},
+        {",0.###", {1, 0, 3, true}},
+        {"0.##", {1, 0, 2, false}},
+        {"0", {1, 0, 0, false}},
+        {"#,##0.00", {1, 2, 2, true}},
+        {"0.0#", {1, 1, 2, false}},
+        {"00.##", {2, 0, 2, false}},
+        {"0.##,", {1, 0, 2, false}},  // a comma after the point groups nothing
+    };
+    for (const auto& [format, pattern] : rows) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(ParseNumberPattern(format), pattern);
+    }
+    EXPECT_EQ(EditingPattern(2), (NumberPattern{1, 0, 2, false}));
+    EXPECT_EQ(EditingPattern(-1), (NumberPattern{1, 0, 0, false}));
+}
+
+struct FormatRow {
+    Extended value;
+    const char* format;
+    LocaleSeparators separators;
+    const char* text;
+};
+
+TEST(FormatFieldNumber, WritesTheEditingPatternAndTheDisplayFormat)
+{
+    const FormatRow rows[] = {
+        {1.0L, "0.##", kPointComma, "1"},
+        {12.5L, "0.##", kPointComma, "12.5"},
+        {2.346L, "0.##", kPointComma, "2.35"},
+        {0.004L, "0.##", kPointComma, "0"},
+        {-0.004L, "0.##", kPointComma, "0"},  // no sign on a rounded zero
+        {-0.006L, "0.##", kPointComma, "-0.01"},
+        {-0.0L, "0.##", kPointComma, "0"},
+        {0.001L, "0.###", kPointComma, "0.001"},
+        {0.01L, "0.##", kPointComma, "0.01"},
+        {0.125L, "0.##", kPointComma, "0.13"},    // an exact half goes away from zero
+        {-0.125L, "0.##", kPointComma, "-0.13"},
+        {2.5L, "0", kPointComma, "3"},
+        {0.375L, "0.##", kPointComma, "0.38"},
+        {9.995L, "0.##", kPointComma, "9.99"},    // 9.99499999... in binary
+        {9.996L, "0.##", kPointComma, "10"},
+        {1.0L / 3, "0.##", kPointComma, "0.33"},
+        {1234567.891L, ",0.##", kPointComma, "1,234,567.89"},
+        {1234567.891L, ",0.##", kCommaBlank, "1 234 567,89"},
+        {1234567.891L, ",0.##", {",", ""}, "1234567,89"},
+        {999.999L, ",0.##", kPointComma, "1,000"},
+        {123.0L, ",0.##", kPointComma, "123"},
+        {0.0L, ",0.##", kPointComma, "0"},
+        {12.5L, "0.00", kPointComma, "12.50"},
+        {999999999999999999.0L, "0.##", kPointComma, "999999999999999999"},
+        {1e18L, "0.##", kPointComma, "1E18"},
+        {1e18L, ",0.##", kCommaBlank, "1E18"},
+        {-1.5e20L, "0.##", kCommaBlank, "-1,5E20"},
+        {123456789012345678901.0L, "0.##", kPointComma, "1.23456789012346E20"},
+        {1000000000000005000.0L, "0.##", kPointComma, "1.00000000000001E18"},  // exact half at 15 digits
+        {1000000000000004999.0L, "0.##", kPointComma, "1E18"},
+        {9999999999999995000.0L, "0.##", kPointComma, "1E19"},
+        {LDBL_MAX, "0.##", kPointComma, "1.18973149535723E4932"},
+        {LDBL_TRUE_MIN, "0.##", kPointComma, "0"},
+        {std::numeric_limits<Extended>::infinity(), "0.##", kPointComma, "INF"},
+        {-std::numeric_limits<Extended>::infinity(), "0.##", kPointComma, "-INF"},
+        {std::numeric_limits<Extended>::quiet_NaN(), "0.##", kPointComma, "NAN"},
+    };
+    for (const FormatRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.value << " by " << row.format);
+        EXPECT_EQ(FormatFieldNumber(row.value, ParseNumberPattern(row.format), row.separators), row.text);
+    }
+}
+
+// Rounds an exact positional decimal text half away from zero to `places`
+// decimals by hand, the way one does on paper.
+std::string RoundOnPaper(std::string exact, int places)
+{
+    std::size_t point = exact.find('.');
+    if (point == std::string::npos) {
+        point = exact.size();
+        exact += '.';
+    }
+    exact += std::string(std::size_t(places) + 1, '0');
+    const bool up = exact[point + std::size_t(places) + 1] >= '5';
+    std::string kept = exact.substr(0, point) + exact.substr(point + 1, std::size_t(places));
+    if (up) {
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0 && kept[std::size_t(i)] == '9'; --i)
+            kept[std::size_t(i)] = '0';
+        if (i < 0)
+            kept.insert(kept.begin(), '1'), ++point;
+        else
+            ++kept[std::size_t(i)];
+    }
+    std::string integer = kept.substr(0, point);
+    std::string decimals = kept.substr(point);
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+    decimals.erase(decimals.find_last_not_of('0') + 1);
+    return decimals.empty() ? integer : integer + "." + decimals;
+}
+
+TEST(FormatFieldNumber, RoundsTheExactValueHalfAwayFromZero)
+{
+    std::mt19937_64 random(1215);
+    std::uniform_int_distribution<int> power(-90, -2);
+    std::uniform_int_distribution<int> places(0, 6);
+    for (int i = 0; i < 5000; ++i) {
+        // A significand of 20 to 64 bits, so that many values are exact halves.
+        const std::uint64_t significand = random() >> (random() % 45);
+        const int exponent = power(random);
+        const Extended value = std::ldexp(static_cast<Extended>(significand), exponent);
+        if (value >= 1e18L)
+            continue;
+        const int decimals = places(random);
+        const std::string exact = test::ExactDecimal(significand, exponent);
+        SCOPED_TRACE(testing::Message() << exact << " to " << decimals << " places");
+        EXPECT_EQ(FormatFieldNumber(value, EditingPattern(decimals), kPointComma), RoundOnPaper(exact, decimals));
+    }
+}
+
+}  // namespace
+}  // namespace wirecalc

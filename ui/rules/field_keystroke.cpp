@@ -1,0 +1,52 @@
+#include "ui/rules/field_keystroke.h"
+
+#include "ui/rules/field_number.h"
+
+namespace wirecalc {
+namespace {
+
+bool IsNumberCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e';
+}
+
+// Checks the characters and counts the decimals in one pass.
+bool HoldsOnlyNumberCharacters(std::string_view text, std::string_view decimal, int decimalPlaces)
+{
+    int decimals = 0;
+    bool inDecimals = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (!decimal.empty() && text.substr(pos).starts_with(decimal)) {
+            inDecimals = true;
+            pos += decimal.size();
+            continue;
+        }
+        const char c = text[pos];
+        if (!IsNumberCharacter(c))
+            return false;
+        if (c == 'E' || c == 'e')
+            inDecimals = false;
+        else if (inDecimals && ++decimals > decimalPlaces)
+            return false;
+        ++pos;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TypedFieldCharacter(std::string_view typed, const LocaleSeparators& separators)
+{
+    if ((typed == "." || typed == ",") && typed != separators.thousands)
+        return separators.decimal;
+    return std::string(typed);
+}
+
+bool AcceptsTypedFieldText(std::string_view text, int decimalPlaces, const LocaleSeparators& separators)
+{
+    const std::string normalized = NormalizeFieldText(text, separators);
+    return HoldsOnlyNumberCharacters(normalized, separators.decimal, decimalPlaces) &&
+           ParseFieldNumber(normalized, separators.decimal).has_value();
+}
+
+}  // namespace wirecalc
