@@ -2,8 +2,18 @@
 
 namespace wirecalc::cli {
 
+namespace {
+// A plain loop: find_first_of searches the set once per byte of the cell.
+bool NeedsQuotes(std::string_view cell) {
+    for (const char c : cell) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    }
+    return false;
+}
+}  // namespace
+
 void AppendCsvCell(std::string& line, std::string_view cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(cell)) {
         line.append(cell);
         return;
     }
