@@ -44,12 +44,16 @@ void ShowErrorMessage(const QString& message)
         sink(text);
         return;
     }
+    QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focused = QApplication::focusWidget();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, active);
     box.exec();
+    // The window that was active gets the keyboard back, and the focus goes
+    // to the control that had it.
+    if (active)
+        active->activateWindow();
     if (focused)
-        focused->setFocus(Qt::OtherFocusReason);
+        focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 }  // namespace wirecalc::ui

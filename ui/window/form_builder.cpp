@@ -2,12 +2,12 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <algorithm>
 #include <cstring>
 
 #include "ui/controls/panel.h"
+#include "ui/controls/radio_button.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/rx_calc_edit.h"
 #include "ui/controls/rx_label.h"
@@ -83,7 +83,7 @@ void Configure(TRadioGroup* frame, const ControlRow& row, const LayoutScale&)
     frame->setAccessibleName(frame->title());
 }
 
-void Configure(QRadioButton* radio, const ControlRow& row, const LayoutScale&)
+void Configure(TRadioButton* radio, const ControlRow& row, const LayoutScale&)
 {
     radio->setText(Utf8(row.caption));
     radio->setAccessibleName(radio->text());
@@ -95,7 +95,7 @@ TabStop TabStopOf()
 {
     if constexpr (std::is_same_v<Control, TRxCalcEdit> || std::is_same_v<Control, QPushButton>)
         return TabStop::Always;
-    else if constexpr (std::is_same_v<Control, QRadioButton>)
+    else if constexpr (std::is_same_v<Control, TRadioButton>)
         return TabStop::WhileChecked;
     else
         return TabStop::Never;
@@ -120,9 +120,9 @@ void Attach(TForm1& form, TRxCalcEdit* field, FormHandler handler)
     QObject::connect(field, &TRxCalcEdit::changed, &form, handler);
 }
 
-void Attach(TForm1& form, QRadioButton* radio, FormHandler handler)
+void Attach(TForm1& form, TRadioButton* radio, FormHandler handler)
 {
-    QObject::connect(radio, &QRadioButton::toggled, &form, [&form, handler](bool checked) {
+    QObject::connect(radio, &TRadioButton::toggled, &form, [&form, handler](bool checked) {
         if (checked)
             (form.*handler)();
     });

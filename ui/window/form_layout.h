@@ -10,19 +10,19 @@
 
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace wirecalc::ui {
 
 class TForm1;
 class TPanel;
+class TRadioButton;
 class TRadioGroup;
 class TRxCalcEdit;
 class TRxLabel;
 
 // The TForm1 member a row creates; its type says which kind of control.
 using ControlSlot = std::variant<QLabel* TForm1::*, TPanel* TForm1::*, TRxLabel* TForm1::*, TRxCalcEdit* TForm1::*,
-                                 QPushButton* TForm1::*, TRadioGroup* TForm1::*, QRadioButton* TForm1::*>;
+                                 QPushButton* TForm1::*, TRadioGroup* TForm1::*, TRadioButton* TForm1::*>;
 
 using FormHandler = void (TForm1::*)();
 

@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "calc/calc_state.h"
 #include "calc/calculate.h"
 #include "calc/format_result.h"
 #include "ui/app/error_display.h"
 #include "ui/controls/panel.h"
+#include "ui/controls/radio_button.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/rx_calc_edit.h"
 #include "ui/controls/rx_label.h"
@@ -171,7 +171,7 @@ void TForm1::stepAmongSiblings(QWidget* from, bool forward)
         return;
     target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     ensureWidgetVisible(target);
-    if (auto* radio = qobject_cast<QRadioButton*>(target); radio && !radio->isChecked())
+    if (auto* radio = qobject_cast<TRadioButton*>(target); radio && !radio->isChecked())
         radio->click();
 }
 

@@ -17,11 +17,11 @@
 
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace wirecalc::ui {
 
 class TPanel;
+class TRadioButton;
 class TRadioGroup;
 class TRxCalcEdit;
 class TRxLabel;
@@ -57,15 +57,15 @@ public:
     TPanel* Panel5 = nullptr;
     TRadioGroup* RadioGroup1 = nullptr;
     TRadioGroup* RadioGroup2 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
+    TRadioButton* RadioButton1 = nullptr;
+    TRadioButton* RadioButton2 = nullptr;
+    TRadioButton* RadioButton3 = nullptr;
+    TRadioButton* RadioButton4 = nullptr;
     TPanel* Panel6 = nullptr;
     QLabel* Label3 = nullptr;
     TRadioGroup* RadioGroup3 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
+    TRadioButton* RadioButton5 = nullptr;
+    TRadioButton* RadioButton6 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
 

@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
+class QWidget;
+
 namespace wirecalc::test {
 
 class ModalGuard {
@@ -17,12 +21,31 @@ public:
     const QStringList& errors() const { return errors_; }
     void clear() { errors_.clear(); }
 
+    // Forgets the errors and any box seen: a fresh start for the next test.
+    void reset()
+    {
+        errors_.clear();
+        unexpectedModal_ = false;
+        sawRealBox_ = false;
+    }
+
     // Set when a real modal window opened; the guard closes it.
     bool sawUnexpectedModal() const { return unexpectedModal_; }
 
+    // Lets the next error reach a real message box: `inspect` receives the
+    // box while it is open, then the guard presses its OK button and
+    // routes errors into the list again.
+    void expectRealBox(std::function<void(QWidget* box)> inspect);
+    bool sawRealBox() const { return sawRealBox_; }
+
 private:
+    void watch();
+    void routeErrorsHere();
+
     QStringList errors_;
     bool unexpectedModal_ = false;
+    bool sawRealBox_ = false;
+    std::function<void(QWidget*)> inspect_;
     QTimer watchdog_;
 };
 

@@ -1,0 +1,84 @@
+#pragma once
+// Test support: a fresh main window, shown and active, driven the way a
+// person drives it (keys into the focused control, clicks, typing).
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "calc/calc_state.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radio_button.h"
+#include "ui/controls/rx_calc_edit.h"
+#include "ui/window/form_layout.h"
+#include "ui/window/tform1.h"
+
+namespace wirecalc::test {
+
+// CalcState back to its start (all zeros), then a new window, shown and
+// active as after start-up.
+inline std::unique_ptr<ui::TForm1> ShowFreshForm()
+{
+    ProgramCalcState() = {};
+    auto form = std::make_unique<ui::TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        return nullptr;
+    return form;
+}
+
+// The line edit a numeric field types into.
+inline QLineEdit* EditOf(ui::TRxCalcEdit* field)
+{
+    return qobject_cast<QLineEdit*>(field->focusProxy());
+}
+
+// Replaces the field's whole text by typing `text` (empty: deletes it).
+inline void TypeInto(ui::TRxCalcEdit* field, const QString& text)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QLineEdit* edit = EditOf(field);
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+// A key pressed and released where the keyboard focus is, through the
+// window as the window system delivers it.
+inline void PressKey(const ui::TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+}
+
+// The name of the window's control that holds the keyboard focus.
+inline QString FocusedControl(const ui::TForm1& form)
+{
+    const auto layout = ui::FormLayout();
+    for (const QWidget* widget = QApplication::focusWidget(); widget && widget != &form; widget = widget->parentWidget())
+        for (const ui::ControlRow& row : layout)
+            if (widget->objectName() == QLatin1String(row.name))
+                return widget->objectName();
+    return {};
+}
+
+inline std::array<float, 11> StateValues(const CalcState& s)
+{
+    return {s.SectionValue,   s.SectionMode, s.WireLength,    s.SectionArea,    s.ConductorCount, s.Resistivity,
+            s.LoadCurrent,    s.SupplyVoltage, s.WireResistance, s.VoltageDrop, s.LoadVoltage};
+}
+
+inline bool AllFinite(const CalcState& state)
+{
+    for (const float value : StateValues(state))
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
+}  // namespace wirecalc::test
