@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -25,8 +26,8 @@ constexpr std::size_t kReadBytes = 1 << 20;
 // Far above any real row; it bounds the memory a hostile line can take.
 constexpr std::size_t kMaxRowBytes = 65536;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kResultColumns[] = {"resistance",    "drop",       "load_voltage",
-                                               "drop_percent",  "power_loss", "error"};
+constexpr std::string_view kResultColumns[] = {"resistance", "drop", "load_voltage", "drop_percent", "power_loss",
+                                               "error"};
 constexpr std::string_view kExactColumns[] = {"resistance_exact", "drop_exact", "load_voltage_exact"};
 
 std::string FaultText(CsvFault fault) {

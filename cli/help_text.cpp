@@ -13,7 +13,8 @@ does: the resistance of the line, the voltage drop along it and the voltage
 left at the load, plus the drop as a percentage of the supply voltage and the
 power lost in the line.
 
-One calculation. An option not given takes the window's start value:
+One calculation. An option not given, or given empty, takes the window's
+start value:
   --length=M            wire length in metres (default 1)
   --voltage=V           supply voltage in volts (default 12)
   --current=A           load current in amperes (default 0.01)

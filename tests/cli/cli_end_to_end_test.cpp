@@ -192,12 +192,37 @@ TEST_P(EndToEndTest, Runs) {
 INSTANTIATE_TEST_SUITE_P(Cases, EndToEndTest, testing::ValuesIn(kRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EndToEndHelpTest, ShowsUsageAndExample) {
-    const ProgramRun run = RunProgram(WIRECALC_CLI_PROGRAM, {{"--help"}, "", {}, ""});
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_TRUE(run.out.starts_with("Usage: wirecalc-cli")) << run.out;
-    EXPECT_NE(run.out.find("Examples:"), std::string::npos);
-    EXPECT_EQ(run.err, "");
+// The text indented by two spaces, as the help shows an example's output.
+std::string Indented(const std::string& text) {
+    std::string indented;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        indented += "  " + text.substr(start, end - start);
+        start = end;
+    }
+    return indented;
+}
+
+TEST(EndToEndHelpTest, ShowsUsageAndExamplesThatHold) {
+    const ProgramRun help = RunProgram(WIRECALC_CLI_PROGRAM, {{"--help"}, "", {}, ""});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: wirecalc-cli")) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const std::vector<std::string> single = {"--entry=diameter", "--section=1", "--length=10", "--voltage=220",
+                                             "--current=10"};
+    const ProgramRun singleRun = RunProgram(WIRECALC_CLI_PROGRAM, {single, "", {}, ""});
+    EXPECT_NE(help.out.find("  $ wirecalc-cli --entry=diameter --section=1 --length=10 --voltage=220 --current=10\n" +
+                            Indented(singleRun.out)),
+              std::string::npos);
+
+    const ProgramRun batchRun = RunProgram(WIRECALC_CLI_PROGRAM, {{"--batch"}, kHeader + "\n10,220,10,1,diameter,,\n", {}, ""});
+    std::string batchOut = batchRun.out;
+    std::erase(batchOut, '\r');
+    EXPECT_NE(help.out.find("\\n10,220,10,1,diameter,,\\n' |\n      wirecalc-cli --batch\n" + Indented(batchOut)),
+              std::string::npos);
 }
 
 TEST(EndToEndOutputTest, FailedWriteIsReported) {
