@@ -8,6 +8,8 @@ namespace {
 
 // Wine ships its faces outside the fontconfig search path.
 constexpr auto kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// The character height of the bitmap face's one size.
+constexpr int kBitmapFaceHeight = 11;
 
 void RegisterBitmapFace()
 {
@@ -19,9 +21,13 @@ void RegisterBitmapFace()
 
 QFont WindowFont(int pixelHeight)
 {
-    RegisterBitmapFace();
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    if (pixelHeight == kBitmapFaceHeight) {
+        RegisterBitmapFace();
+        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    } else {
+        font.setFamilies({QStringLiteral("Liberation Sans")});
+    }
     font.setPixelSize(pixelHeight);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);

@@ -2,13 +2,15 @@
 // The window's fonts. "MS Sans Serif" is not a Linux font: Wine's bitmap
 // face of that name (Debian's fonts-wine) has the same cell and the same
 // advance widths, so every caption fills exactly the box the layout gives
-// it. Liberation Sans, close in shape, stands in where it is missing.
+// it. It has that one size only; Liberation Sans, close in shape, stands in
+// at other sizes (a display of another density) and where it is missing.
 #include <QFont>
 
 namespace wirecalc::ui {
 
 // The font of the window and of every control but the banner: character
-// height `pixelHeight` (11 at 96 pixels per inch), regular.
+// height `pixelHeight` (11 at 96 pixels per inch, the bitmap face's size),
+// regular.
 QFont WindowFont(int pixelHeight);
 
 // The banner lines' bold italic font. The bitmap face has no bold or italic

@@ -1,0 +1,205 @@
+// The application object (title, icon, locale changes) and the window's
+// layout scaling on displays of another pixel density.
+#include <QIcon>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include "calc/locale_separators.h"
+#include "support/form_driver.h"
+#include "support/modal_guard.h"
+#include "ui/app/app_title.h"
+#include "ui/app/application.h"
+#include "ui/window/form_layout.h"
+#include "ui/window/layout_scaling.h"
+
+using wirecalc::test::ModalGuard;
+
+class WindowAppTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void title_data();
+    void title();
+    void titleComesFromTheProgramFile();
+    void icon();
+    void localeChangeReadsTheSeparatorsAgain();
+    void mulDiv_data();
+    void mulDiv();
+    void scaledEdges_data();
+    void scaledEdges();
+    void windowOnAnotherDensity_data();
+    void windowOnAnotherDensity();
+
+private:
+    ModalGuard guard_;
+};
+
+void WindowAppTest::init()
+{
+    guard_.reset();
+}
+
+void WindowAppTest::cleanup()
+{
+    QVERIFY(!guard_.sawUnexpectedModal());
+    QVERIFY(guard_.errors().isEmpty());
+}
+
+void WindowAppTest::title_data()
+{
+    QTest::addColumn<QString>("programFile");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("capitals with extension") << "DODIZIDU.EXE" << "Dodizidu";
+    QTest::newRow("cut at the first full stop") << "my.tool.exe" << "my";
+    QTest::newRow("directory dropped, first letter kept") << "/path/wirecalc" << "wirecalc";
+    QTest::newRow("mixed case") << "/usr/bin/WireCalc" << "Wirecalc";
+    QTest::newRow("full stop in the directory") << "/opt/v1.2/Tool" << "Tool";
+    QTest::newRow("accented capitals") << "/x/ÉLECTRO.bin" << "Électro";
+    QTest::newRow("Cyrillic") << "ПРОВОД" << "Провод";
+    QTest::newRow("first character beyond 16 bits") << "/x/\U0001D538BC" << "\U0001D538bc";
+    QTest::newRow("name starting with a full stop") << "/x/.hidden" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void WindowAppTest::title()
+{
+    QFETCH(QString, programFile);
+    QFETCH(QString, title);
+    QCOMPARE(wirecalc::ui::ApplicationTitle(programFile), title);
+}
+
+void WindowAppTest::titleComesFromTheProgramFile()
+{
+    QCOMPARE(wirecalc::ui::Application::title(),
+             wirecalc::ui::ApplicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(wirecalc::ui::Application::title(), QStringLiteral("window_app_test"));
+}
+
+// MAINICON: one 32 x 32 picture in at most 16 colours, on the application
+// and so on the window.
+void WindowAppTest::icon()
+{
+    const QImage picture(QStringLiteral(":/MAINICON"), "XPM");
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QVERIFY(picture.colorCount() > 0);
+    QVERIFY(picture.colorCount() <= 16);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    wirecalc::ui::TForm1 form;
+    QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
+{
+    const QByteArray previous = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C.UTF-8");
+    wirecalc::ReadLocaleSeparators();
+    auto form = wirecalc::test::ShowFreshForm();
+    QVERIFY(form);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
+
+    // The field texts keep their "."; with "," as the decimal separator and
+    // a blank as the thousands separator they still read the same.
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(wirecalc::ProgramLocaleSeparators().decimal, std::string(","));
+    QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(form->Panel6->text(), QStringLiteral("11,650"));
+    QCOMPARE(form->Panel3->text(), QStringLiteral("35,000"));
+
+    if (previous.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", previous);
+    wirecalc::ReadLocaleSeparators();
+}
+
+void WindowAppTest::mulDiv_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("result");
+    QTest::newRow("font at 120 dpi") << 11 << 120 << 96 << 14;  // 13.75
+    QTest::newRow("font at 144 dpi") << 11 << 144 << 96 << 17;  // 16.5: half away from zero
+    QTest::newRow("font at 72 dpi") << 11 << 72 << 96 << 8;     // 8.25
+    QTest::newRow("exact") << 13 << 16 << 13 << 16;
+    QTest::newRow("edge 231 by 16/13") << 231 << 16 << 13 << 284;  // 284.3
+    QTest::newRow("negative half") << -11 << 144 << 96 << -17;
+    QTest::newRow("product beyond 32 bits") << 1'500'000'000 << 2 << 3 << 1'000'000'000;
+}
+
+void WindowAppTest::mulDiv()
+{
+    QFETCH(int, value);
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    QFETCH(int, result);
+    QCOMPARE(wirecalc::ui::MulDiv(value, numerator, denominator), result);
+}
+
+void WindowAppTest::scaledEdges_data()
+{
+    QTest::addColumn<int>("pixelsPerInch");
+    QTest::addColumn<int>("textHeight");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("scaled");
+    QTest::newRow("96 dpi never scales") << 96 << 16 << QRect(8, 8, 313, 241) << QRect(8, 8, 313, 241);
+    QTest::newRow("text height 13 does not scale") << 120 << 13 << QRect(8, 8, 313, 241) << QRect(8, 8, 313, 241);
+    // Edges 8, 321 and 249 become 10 (9.85), 395 (395.1) and 306 (306.5):
+    // the size follows from the edges.
+    QTest::newRow("text height 16") << 120 << 16 << QRect(8, 8, 313, 241) << QRect(10, 10, 385, 296);
+    QTest::newRow("text height 10") << 72 << 10 << QRect(16, 152, 121, 21) << QRect(12, 117, 93, 16);
+}
+
+void WindowAppTest::scaledEdges()
+{
+    QFETCH(int, pixelsPerInch);
+    QFETCH(int, textHeight);
+    QFETCH(QRect, stored);
+    QFETCH(QRect, scaled);
+    QCOMPARE(wirecalc::ui::LayoutScale(pixelsPerInch, textHeight).apply(stored), scaled);
+}
+
+void WindowAppTest::windowOnAnotherDensity_data()
+{
+    QTest::addColumn<int>("pixelsPerInch");
+    QTest::newRow("96") << 96;
+    QTest::newRow("120") << 120;
+    QTest::newRow("144") << 144;
+}
+
+// Every control but the self-sizing labels takes its scaled place; the
+// window keeps its outer size.
+void WindowAppTest::windowOnAnotherDensity()
+{
+    QFETCH(int, pixelsPerInch);
+    wirecalc::ui::TForm1 form(pixelsPerInch);
+    const int fontHeight = wirecalc::ui::ScaledFontHeight(11, pixelsPerInch);
+    QCOMPARE(form.font().pixelSize(), fontHeight);
+    const wirecalc::ui::LayoutScale scale(pixelsPerInch, form.fontMetrics().height());
+    QCOMPARE(scale.isIdentity(), pixelsPerInch == 96);
+    for (const wirecalc::ui::ControlRow& row : wirecalc::ui::FormLayout()) {
+        const QWidget* control = form.findChild<QWidget*>(QLatin1String(row.name));
+        QVERIFY(control);
+        if (qobject_cast<const QLabel*>(control) && !qobject_cast<const wirecalc::ui::TPanel*>(control))
+            QCOMPARE(control->pos(), scale.apply(row.bounds).topLeft());
+        else
+            QCOMPARE(control->geometry(), scale.apply(row.bounds));
+    }
+    QCOMPARE(form.Label4->font().pixelSize(), scale.apply(19));
+    QCOMPARE(form.size(), QSize(536, 296));
+}
+
+int main(int argc, char** argv)
+{
+    wirecalc::ui::Application application(argc, argv);
+    WindowAppTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_app_test.moc"
