@@ -129,6 +129,7 @@ void WindowStartupTest::screenReaderNames_data()
     const auto edit = int(QAccessible::EditableText);
     const auto radio = int(QAccessible::RadioButton);
     const auto group = int(QAccessible::Grouping);
+    QTest::newRow("window") << "Form1" << "Расчеты, связанные с проводами" << int(QAccessible::Window);
     QTest::newRow("length") << "RxCalcEdit1" << "Длина провода, м" << edit;
     QTest::newRow("voltage") << "RxCalcEdit2" << "Напряжение, В" << edit;
     QTest::newRow("current") << "RxCalcEdit3" << "Ток, А" << edit;
@@ -155,7 +156,7 @@ void WindowStartupTest::screenReaderNames()
     QFETCH(QString, name);
     QFETCH(int, role);
     TForm1 form;
-    QWidget* widget = form.findChild<QWidget*>(control);
+    QWidget* widget = control == form.objectName() ? &form : form.findChild<QWidget*>(control);
     QVERIFY(widget);
     // A numeric field is met through the line edit it types into.
     if (auto* field = qobject_cast<wirecalc::ui::TRxCalcEdit*>(widget))

@@ -14,6 +14,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/controls/rx_calc_edit.h"
 #include "ui/controls/rx_label.h"
+#include "ui/window/form_accessible.h"
 #include "ui/window/form_builder.h"
 #include "ui/window/frame_placement.h"
 #include "ui/window/window_font.h"
@@ -42,6 +43,7 @@ QSize ControlsExtent(const QWidget* client)
 
 TForm1::TForm1(int pixelsPerInch, QWidget* parent) : QScrollArea(parent)
 {
+    InstallFormAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Расчеты, связанные с проводами"));
     setFrameShape(QFrame::NoFrame);

@@ -1,0 +1,28 @@
+#include "ui/window/form_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "ui/window/tform1.h"
+
+namespace wirecalc::ui {
+namespace {
+
+QAccessibleInterface* FormInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TForm1::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<TForm1*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallFormAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(FormInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace wirecalc::ui
