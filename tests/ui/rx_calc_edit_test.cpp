@@ -1,0 +1,532 @@
+// The numeric field as a person uses it: keys, pastes and the calculator in,
+// text, value, beeps and change signals out.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+#include "calc/locale_separators.h"
+#include "support/modal_guard.h"
+#include "ui/controls/field_beep.h"
+#include "ui/controls/rx_calc_edit.h"
+#include "ui/rules/field_number.h"
+
+using wirecalc::Extended;
+using wirecalc::LocaleSeparators;
+using wirecalc::ui::TRxCalcEdit;
+
+class RxCalcEditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void reading_data();
+    void reading();
+    void typing_data();
+    void typing();
+    void deletingIsNeverRefused();
+    void pasting_data();
+    void pasting();
+    void escapeAndEnter_data();
+    void escapeAndEnter();
+    void displayAndEditingText_data();
+    void displayAndEditingText();
+    void changedOnlyForRealChanges();
+    void calculatorTakesItsResult_data();
+    void calculatorTakesItsResult();
+    void calculatorClosesWithoutChange_data();
+    void calculatorClosesWithoutChange();
+    void calculatorKeepsTheFocusAndIsReadOnly();
+    void calculatorErrorTakenAsZero();
+    void calculatorOverflow();
+    void focusAndAccessibility();
+
+private:
+    void makeField(const LocaleSeparators& separators, int places = 2);
+    QLineEdit* edit() const { return qobject_cast<QLineEdit*>(field_->focusProxy()); }
+    QToolButton* button() const { return field_->findChild<QToolButton*>(); }
+    QPushButton* calculatorButton(const QString& name) const;
+    void enterByKeyboard() { field_->setFocus(Qt::TabFocusReason); }
+    void leave() { other_->setFocus(Qt::TabFocusReason); }
+
+    wirecalc::test::ModalGuard guard_;
+    std::unique_ptr<QWidget> host_;
+    TRxCalcEdit* field_ = nullptr;
+    QLineEdit* other_ = nullptr;
+    int beeps_ = 0;
+};
+
+void RxCalcEditTest::init()
+{
+    guard_.reset();
+    beeps_ = 0;
+    wirecalc::ui::SetFieldBeepObserver([this] { ++beeps_; });
+    makeField({".", ","});
+}
+
+void RxCalcEditTest::cleanup()
+{
+    host_.reset();
+    wirecalc::ui::SetFieldBeepObserver({});
+    wirecalc::ProgramLocaleSeparators() = LocaleSeparators{};
+    QVERIFY(!guard_.sawUnexpectedModal());
+}
+
+void RxCalcEditTest::makeField(const LocaleSeparators& separators, int places)
+{
+    wirecalc::ProgramLocaleSeparators() = separators;
+    host_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(host_.get());
+    field_ = new TRxCalcEdit(host_.get());
+    field_->setDecimalPlaces(places);
+    field_->setFixedSize(121, 21);
+    other_ = new QLineEdit(host_.get());
+    layout->addWidget(field_);
+    layout->addWidget(other_);
+    host_->show();
+    QVERIFY(QTest::qWaitForWindowActive(host_.get()));
+    other_->setFocus(Qt::OtherFocusReason);  // each test enters the field its own way
+}
+
+QPushButton* RxCalcEditTest::calculatorButton(const QString& name) const
+{
+    for (QPushButton* button : field_->findChildren<QPushButton*>())
+        if (button->accessibleName() == name)
+            return button;
+    return nullptr;
+}
+
+// ---- Reading Value, and leaving a field whose text is no number
+
+void RxCalcEditTest::reading_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("thousands");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("error");  // empty: leaving is allowed
+    const QString none;
+    QTest::newRow("empty") << "." << "," << "" << 0.0 << none;
+    QTest::newRow("minus") << "." << "," << "-" << 0.0 << none;
+    QTest::newRow("lone point") << "." << "," << "." << 0.0 << none;
+    QTest::newRow("lone comma as decimal") << "," << "." << "," << 0.0 << none;
+    QTest::newRow("exponent without digits") << "." << "," << "1e" << 1.0 << none;
+    QTest::newRow("exponent with sign only") << "." << "," << "1E-" << 1.0 << none;
+    QTest::newRow("spaces around") << "." << "," << " 12 " << 12.0 << none;
+    QTest::newRow("point, comma decimal, blank thousands") << "," << " " << "1.5" << 1.5 << none;
+    QTest::newRow("point as thousands") << "," << "." << "1.5" << 15.0 << none;
+    QTest::newRow("grouped") << "." << "," << "1,234.5" << 1234.5 << none;
+    QTest::newRow("comma as thousands") << "." << "," << "1,5" << 15.0 << none;
+    QTest::newRow("lone plus") << "." << "," << "+" << 0.0 << "'+' is not a valid floating point value.";
+    QTest::newRow("exponent alone") << "." << "," << "E5" << 0.0 << "'E5' is not a valid floating point value.";
+    QTest::newRow("normalised in the message") << "." << "," << " 1,2x " << 0.0
+                                               << "'12x' is not a valid floating point value.";
+    QTest::newRow("beyond extended") << "." << "," << "1E4933" << 0.0
+                                     << "'1E4933' is not a valid floating point value.";
+}
+
+void RxCalcEditTest::reading()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, thousands);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(QString, error);
+    makeField({decimal.toStdString(), thousands.toStdString()});
+    enterByKeyboard();
+    edit()->setText(text);
+    QSignalSpy changes(field_, &TRxCalcEdit::changed);
+
+    QCOMPARE(field_->value(), Extended(value));
+    QCOMPARE(field_->text(), text);  // reading never changes the text
+    leave();
+
+    if (error.isEmpty()) {
+        QVERIFY(guard_.errors().isEmpty());
+        QVERIFY(other_->hasFocus());
+    } else {
+        QCOMPARE(guard_.errors(), QStringList{error});
+        QVERIFY(edit()->hasFocus());
+        QCOMPARE(field_->text(), text);
+        QCOMPARE(edit()->selectedText(), text);
+        QCOMPARE(field_->value(), Extended(0));
+    }
+    QCOMPARE(changes.count(), 0);
+}
+
+// ---- Typing
+
+void RxCalcEditTest::typing_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("thousands");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("third decimal refused") << "." << "," << 2 << "1.234" << "1.23" << 1;
+    QTest::newRow("exponent after decimals") << "." << "," << 2 << "1.2E5" << "1.2E5" << 0;
+    QTest::newRow("negative") << "." << "," << 2 << "-5" << "-5" << 0;
+    QTest::newRow("letter refused") << "." << "," << 2 << "12a" << "12" << 1;
+    QTest::newRow("lone plus refused") << "." << "," << 2 << "+" << "" << 1;
+    QTest::newRow("exponent stops at 500") << "." << "," << 2 << "1E5000" << "1E500" << 1;
+    QTest::newRow("point becomes comma") << "," << " " << 2 << "1.5" << "1,5" << 0;
+    QTest::newRow("comma decimal") << "," << "." << 2 << "1,5" << "1,5" << 0;
+    QTest::newRow("point is thousands") << "," << "." << 2 << "1.5" << "1.5" << 0;
+    QTest::newRow("comma is thousands") << "." << "," << 2 << "1,5" << "1,5" << 0;
+    QTest::newRow("three places") << "." << "," << 3 << "0.0015" << "0.001" << 1;
+    QTest::newRow("no places, no decimals") << "." << "," << 0 << "1.5" << "1." << 1;
+    QTest::newRow("keys after a refusal still count") << "." << "," << 2 << "1x2" << "12" << 1;
+}
+
+void RxCalcEditTest::typing()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, thousands);
+    QFETCH(int, places);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    makeField({decimal.toStdString(), thousands.toStdString()}, places);
+    enterByKeyboard();
+    QSignalSpy changes(field_, &TRxCalcEdit::changed);
+
+    QTest::keyClicks(edit(), keys);
+
+    QCOMPARE(field_->text(), text);
+    QCOMPARE(beeps_, beeps);
+    QCOMPARE(changes.count(), text.size());  // one per accepted character
+}
+
+void RxCalcEditTest::deletingIsNeverRefused()
+{
+    enterByKeyboard();
+    QSignalSpy changes(field_, &TRxCalcEdit::changed);
+    QTest::keyClicks(edit(), "1");
+    QTest::keyClick(edit(), Qt::Key_Home);
+    QTest::keyClicks(edit(), "+");
+    QTest::keyClick(edit(), Qt::Key_Delete);  // leaves a lone "+"
+    QCOMPARE(field_->text(), QString("+"));
+    QCOMPARE(field_->value(), Extended(0));
+    QTest::keyClick(edit(), Qt::Key_Backspace);
+    QCOMPARE(field_->text(), QString());
+    QTest::keyClicks(edit(), "12");
+    edit()->selectAll();
+    QTest::keyClick(edit(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(field_->text(), QString());
+    QCOMPARE(beeps_, 0);
+    QCOMPARE(changes.count(), 7);
+}
+
+// ---- Pasting
+
+void RxCalcEditTest::pasting_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("number") << "12.5" << true;
+    QTest::newRow("more decimals than places") << "1.2345" << true;
+    QTest::newRow("grouped") << "1,234.5" << true;
+    QTest::newRow("no number") << "abc" << false;
+    QTest::newRow("beyond extended") << "1e99999" << false;
+    QTest::newRow("megabyte number") << "0." + QString(1 << 20, '0') + "1" << true;
+    QTest::newRow("megabyte beyond range") << "1" + QString(1 << 20, '0') << false;
+    QTest::newRow("megabyte no number") << QString(1 << 20, 'x') << false;
+}
+
+void RxCalcEditTest::pasting()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(bool, accepted);
+    field_->setValue(7);
+    enterByKeyboard();
+    QTest::keyClick(edit(), Qt::Key_End);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QSignalSpy changes(field_, &TRxCalcEdit::changed);
+
+    edit()->selectAll();
+    QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(field_->text(), accepted ? clipboard : QString("7"));
+    QCOMPARE(beeps_, accepted ? 0 : 1);
+    QCOMPARE(changes.count(), accepted ? 1 : 0);
+    QVERIFY(std::isfinite(field_->value()));
+}
+
+// ---- Escape, Enter
+
+void RxCalcEditTest::escapeAndEnter_data()
+{
+    QTest::addColumn<bool>("readAfterEachChange");  // as the window's change handlers do
+    QTest::addColumn<QString>("textAfterEscape");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("stored value untouched") << false << "12" << 4;
+    QTest::newRow("stored value read on each change") << true << "5.5" << 3;
+}
+
+void RxCalcEditTest::escapeAndEnter()
+{
+    QFETCH(bool, readAfterEachChange);
+    QFETCH(QString, textAfterEscape);
+    QFETCH(int, changes);
+    field_->setValue(12);
+    if (readAfterEachChange)
+        connect(field_, &TRxCalcEdit::changed, field_, [this] { field_->value(); });
+    enterByKeyboard();
+    QSignalSpy spy(field_, &TRxCalcEdit::changed);
+
+    QTest::keyClicks(edit(), "5.5");
+    QTest::keyClick(edit(), Qt::Key_Return);
+    QTest::keyClick(edit(), Qt::Key_Enter);
+    QCOMPARE(field_->text(), QString("5.5"));
+    QCOMPARE(beeps_, 0);
+    QTest::keyClick(edit(), Qt::Key_Escape);
+
+    QCOMPARE(field_->text(), textAfterEscape);
+    QCOMPARE(edit()->selectedText(), textAfterEscape);
+    QCOMPARE(spy.count(), changes);
+}
+
+// ---- What the field shows with and without the focus
+
+void RxCalcEditTest::displayAndEditingText_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("thousands");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");    // without the focus
+    QTest::addColumn<QString>("editing");  // with it
+    QTest::addColumn<QString>("reentered");  // with it again, once leaving has read the text
+    QTest::newRow("zero") << "." << "," << 2 << ",0.##" << 0.0 << "0" << "" << "";
+    QTest::newRow("grouped") << "." << "," << 2 << ",0.##" << 1234.567 << "1,234.57" << "1234.57" << "1234.57";
+    QTest::newRow("blank grouping") << "," << " " << 2 << ",0.##" << 1234.5 << "1 234,5" << "1234,5" << "1234,5";
+    QTest::newRow("three places") << "." << "," << 3 << ",0.###" << 0.001 << "0.001" << "0.001" << "0.001";
+    QTest::newRow("rounded half away") << "." << "," << 2 << ",0.##" << 2.346 << "2.35" << "2.35" << "2.35";
+    QTest::newRow("rounds to zero") << "." << "," << 2 << ",0.##" << 0.004 << "0" << "0" << "";
+    QTest::newRow("scientific") << "." << "," << 2 << ",0.##" << 1.5e20 << "1.5E20" << "1.5E20" << "1.5E20";
+}
+
+void RxCalcEditTest::displayAndEditingText()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, thousands);
+    QFETCH(int, places);
+    QFETCH(QString, format);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QFETCH(QString, editing);
+    QFETCH(QString, reentered);
+    makeField({decimal.toStdString(), thousands.toStdString()}, places);
+    field_->setDisplayFormat(format);
+    field_->setValue(value);
+
+    QCOMPARE(edit()->text(), shown);
+    QVERIFY(edit()->alignment() & Qt::AlignRight);
+    QCOMPARE(field_->text(), editing);
+
+    enterByKeyboard();
+    QCOMPARE(edit()->text(), editing);
+    QVERIFY(edit()->alignment() & Qt::AlignLeft);
+    QCOMPARE(edit()->selectedText(), editing);
+
+    leave();
+    QCOMPARE(edit()->text(), shown);
+    QTest::mouseClick(edit(), Qt::LeftButton, {}, QPoint(2, edit()->height() / 2));
+    QCOMPARE(edit()->text(), reentered);
+    QVERIFY(!edit()->hasSelectedText());  // entered by the mouse: the caret goes where clicked
+}
+
+void RxCalcEditTest::changedOnlyForRealChanges()
+{
+    QSignalSpy changes(field_, &TRxCalcEdit::changed);
+    field_->setValue(12);
+    field_->setValue(12);
+    QCOMPARE(changes.count(), 1);
+    field_->setValue(12.001L);  // the text stays "12"
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(field_->value(), Extended(12));  // every read converts the text
+    enterByKeyboard();
+    leave();
+    enterByKeyboard();
+    QTest::keyClicks(edit(), "1.2E1");
+    leave();  // rewritten as "12" on leaving, silently
+    QCOMPARE(field_->text(), QString("12"));
+    QCOMPARE(changes.count(), 6);
+}
+
+// ---- The calculator
+
+void RxCalcEditTest::calculatorTakesItsResult_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("keys and Enter") << "keys";
+    QTest::newRow("buttons and =") << "buttons";
+    QTest::newRow("keys and Alt+Down") << "alt";
+    QTest::newRow("keys and the field's button") << "button";
+}
+
+void RxCalcEditTest::calculatorTakesItsResult()
+{
+    QFETCH(QString, how);
+    enterByKeyboard();
+    QSignalSpy changes(field_, &TRxCalcEdit::changed);
+    QStringList texts;
+    connect(field_, &TRxCalcEdit::changed, this, [&] { texts << field_->text(); });
+
+    if (how == "buttons") {
+        QTest::mouseClick(button(), Qt::LeftButton);
+        QVERIFY(field_->isCalculatorOpen());
+        for (const char* name : {"1", "Divide", "3", "Equals"})
+            QTest::mouseClick(calculatorButton(name), Qt::LeftButton);
+    } else {
+        QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(field_->isCalculatorOpen());
+        QCOMPARE(edit()->text(), QString("0"));
+        QTest::keyClicks(edit(), "1/3");
+        QCOMPARE(changes.count(), 0);  // nothing fires while it is open
+        if (how == "keys")
+            QTest::keyClick(edit(), Qt::Key_Return);
+        else if (how == "alt")
+            QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+        else
+            QTest::mouseClick(button(), Qt::LeftButton);
+    }
+
+    QVERIFY(!field_->isCalculatorOpen());
+    QCOMPARE(texts, (QStringList{"0.333333333333333", "0.33"}));
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(field_->text(), QString("0.33"));
+    QCOMPARE(field_->value(), *wirecalc::ParseFieldNumber("0.33", "."));
+    QCOMPARE(edit()->selectedText(), QString("0.33"));
+    QVERIFY(!edit()->isReadOnly());
+    QCOMPARE(beeps_, 0);
+}
+
+void RxCalcEditTest::calculatorClosesWithoutChange_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("click outside") << "outside";
+    QTest::newRow("press in the text") << "text";
+    QTest::newRow("focus lost") << "focus";
+}
+
+void RxCalcEditTest::calculatorClosesWithoutChange()
+{
+    QFETCH(QString, how);
+    field_->setValue(5);
+    enterByKeyboard();
+    QSignalSpy changes(field_, &TRxCalcEdit::changed);
+    QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClicks(edit(), "9*9");
+    QCOMPARE(edit()->text(), QString("9"));
+
+    if (how == "escape")
+        QTest::keyClick(edit(), Qt::Key_Escape);
+    else if (how == "outside")
+        QTest::mouseClick(other_, Qt::LeftButton);
+    else if (how == "text")
+        QTest::mouseClick(edit(), Qt::LeftButton, {}, QPoint(3, 3));
+    else
+        leave();
+
+    QVERIFY(!field_->isCalculatorOpen());
+    QCOMPARE(field_->text(), QString("5"));
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!edit()->isReadOnly());
+}
+
+void RxCalcEditTest::calculatorKeepsTheFocusAndIsReadOnly()
+{
+    field_->setValue(2);
+    QTest::mouseClick(button(), Qt::LeftButton);  // enters the field too, all selected
+    QVERIFY(field_->isCalculatorOpen());
+    QVERIFY(edit()->hasFocus());
+    QVERIFY(edit()->isReadOnly());
+    QTest::mouseClick(calculatorButton("Square root"), Qt::LeftButton);
+    QVERIFY(edit()->hasFocus());
+    QCOMPARE(edit()->text(), QString("1.4142135623731"));
+    QCOMPARE(field_->text(), QString("2"));  // the field's own text waits for the result
+
+    // Under the field, or above it when the screen has no room below.
+    QWidget* popup = calculatorButton("Equals")->window();
+    QCOMPARE(popup->geometry().top(), field_->mapToGlobal(QPoint(0, field_->height())).y());
+    QTest::keyClick(edit(), Qt::Key_Escape);
+    const QRect screen = host_->screen()->availableGeometry();
+    host_->move(host_->x(), screen.bottom() - host_->frameGeometry().height() + 1);
+    QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(popup->geometry().bottom() + 1, field_->mapToGlobal(QPoint(0, 0)).y());
+}
+
+void RxCalcEditTest::calculatorErrorTakenAsZero()
+{
+    field_->setValue(5);
+    enterByKeyboard();
+    QSignalSpy changes(field_, &TRxCalcEdit::changed);
+    QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClicks(edit(), "1/0=");
+    QVERIFY(field_->isCalculatorOpen());  // "=" takes no result in the error state
+    QCOMPARE(edit()->text(), QString("Error"));
+    QCOMPARE(beeps_, 1);
+    QTest::keyClicks(edit(), "7");
+    QCOMPARE(beeps_, 2);
+    QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+
+    QVERIFY(!field_->isCalculatorOpen());
+    QCOMPARE(beeps_, 3);
+    QCOMPARE(field_->text(), QString());
+    QCOMPARE(field_->value(), Extended(0));
+    QCOMPARE(changes.count(), 2);  // "0", then empty
+}
+
+void RxCalcEditTest::calculatorOverflow()
+{
+    field_->setValue(1e300L);
+    enterByKeyboard();
+    QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClicks(edit(), "*=");
+    QCOMPARE(guard_.errors(), QStringList{"Floating point overflow."});
+    QTest::keyClick(edit(), Qt::Key_Escape);
+    QCOMPARE(field_->text(), QString("1E300"));
+
+    guard_.reset();
+    field_->setValue(1e400L);  // beyond the calculator's double range
+    QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(guard_.errors(), QStringList{"Floating point overflow."});
+    QVERIFY(!field_->isCalculatorOpen());
+}
+
+// ---- Focus and assistive technology
+
+void RxCalcEditTest::focusAndAccessibility()
+{
+    QWidget::setTabOrder(other_, field_);
+    QWidget::setTabOrder(field_, other_);
+    other_->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(other_, Qt::Key_Tab);
+    QVERIFY(edit()->hasFocus());
+    QTest::keyClick(edit(), Qt::Key_Tab);
+    QVERIFY(other_->hasFocus());
+
+    field_->setAccessibleName("Длина провода, м");
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(edit());
+    QCOMPARE(text->role(), QAccessible::EditableText);
+    QCOMPARE(text->text(QAccessible::Name), QString("Длина провода, м"));
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(field_);
+    QVERIFY(frame->text(QAccessible::Name).isEmpty());  // the name is met once, on the text
+    QVERIFY(!frame->state().focusable);
+    QVERIFY(!QAccessible::queryAccessibleInterface(button())->text(QAccessible::Name).isEmpty());
+}
+
+QTEST_MAIN(RxCalcEditTest)
+#include "rx_calc_edit_test.moc"

@@ -1,0 +1,10 @@
+#pragma once
+#include <QIcon>
+
+namespace wirecalc::ui {
+
+// The picture on a numeric field's button: a small pocket calculator, in two
+// states, normal and greyed for a disabled field.
+QIcon CalculatorGlyph();
+
+}  // namespace wirecalc::ui
