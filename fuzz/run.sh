@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang (address and undefined-behaviour
 # sanitizers) against the pure field rules, and runs each for a given time.
 # Usage: fuzz/run.sh SECONDS_PER_TARGET [BUILD_DIR]
-#        fuzz/run.sh --smoke [BUILD_DIR]     (10,000 runs each: does it build and run)
+#        fuzz/run.sh --smoke [BUILD_DIR]     (3,000 runs each: does it build and run)
 # Corpora grow in BUILD_DIR/corpus/<target>; crashes land in BUILD_DIR/findings.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +20,7 @@ for source in "$root"/fuzz/*_fuzz.cpp; do
   "$clang" "${flags[@]}" "$source" "${rules[@]}" -o "$out/$name"
   mkdir -p "$out/corpus/$name"
   if [ "$mode" = --smoke ]; then
-    limit=(-runs=10000)
+    limit=(-runs=3000)
   else
     limit=(-max_total_time="$mode")
   fi

@@ -5,30 +5,24 @@
 namespace wirecalc {
 namespace {
 
-bool IsNumberCharacter(char c)
-{
-    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e';
-}
-
 // Checks the characters and counts the decimals in one pass.
 bool HoldsOnlyNumberCharacters(std::string_view text, std::string_view decimal, int decimalPlaces)
 {
     int decimals = 0;
     bool inDecimals = false;
-    for (std::size_t pos = 0; pos < text.size();) {
-        if (!decimal.empty() && text.substr(pos).starts_with(decimal)) {
-            inDecimals = true;
-            pos += decimal.size();
-            continue;
-        }
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
         const char c = text[pos];
-        if (!IsNumberCharacter(c))
-            return false;
-        if (c == 'E' || c == 'e')
+        if (c >= '0' && c <= '9') {
+            if (inDecimals && ++decimals > decimalPlaces)
+                return false;
+        } else if (!decimal.empty() && c == decimal[0] && text.substr(pos).starts_with(decimal)) {
+            inDecimals = true;
+            pos += decimal.size() - 1;
+        } else if (c == 'E' || c == 'e') {
             inDecimals = false;
-        else if (inDecimals && ++decimals > decimalPlaces)
+        } else if (c != '+' && c != '-') {
             return false;
-        ++pos;
+        }
     }
     return true;
 }

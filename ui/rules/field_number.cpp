@@ -1,6 +1,7 @@
 #include "ui/rules/field_number.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -32,20 +33,6 @@ constexpr int kExponentLimit = 500;
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
-{
-    std::string result;
-    result.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, start)) {
-        result.append(text, start, hit - start);
-        result.append(to);
-        start = hit + from.size();
-    }
-    result.append(text, start);
-    return result;
 }
 
 std::size_t SkipSpaces(std::string_view text, std::size_t pos)
@@ -233,15 +220,37 @@ std::string NormalizeFieldText(std::string_view text, const LocaleSeparators& se
         return "0";
     text = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 
-    std::string result(text);
+    // One pass: thousands separators dropped, "." and "," that are no
+    // locale separator turned into the decimal separator.
     const std::string& decimal = separators.decimal;
     const std::string& thousands = separators.thousands;
-    if (decimal != thousands && !thousands.empty())
-        result = ReplaceAll(result, thousands, "");
-    for (std::string_view mark : {std::string_view("."), std::string_view(",")}) {
-        if (decimal != mark && thousands != mark)
-            result = ReplaceAll(result, mark, decimal);
+    const bool dropThousands = decimal != thousands && !thousands.empty();
+    const bool mapPoint = decimal != "." && thousands != ".";
+    const bool mapComma = decimal != "," && thousands != ",";
+    // The characters that may start something to change, looked up by byte.
+    std::array<bool, 256> special{};
+    special[static_cast<unsigned char>('.')] = mapPoint;
+    special[static_cast<unsigned char>(',')] = mapComma;
+    if (dropThousands)
+        special[static_cast<unsigned char>(thousands[0])] = true;
+    std::string result;
+    result.reserve(text.size());
+    std::size_t copied = 0;  // text before this is in result; plain runs go in whole
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (!special[static_cast<unsigned char>(c)])
+            continue;
+        if (dropThousands && text.substr(pos).starts_with(thousands)) {
+            result.append(text, copied, pos - copied);
+            pos += thousands.size() - 1;
+            copied = pos + 1;
+        } else if ((c == '.' && mapPoint) || (c == ',' && mapComma)) {
+            result.append(text, copied, pos - copied);
+            result += decimal;
+            copied = pos + 1;
+        }
     }
+    result.append(text, copied);
     if (result.empty())
         return "0";
     if (result == "-")
