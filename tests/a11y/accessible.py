@@ -71,10 +71,12 @@ def wait_for(condition, what, attempts=100):
     raise SystemExit(f"gave up waiting for {what}")
 
 
-def find(window, name, role=None):
-    """The one object of the window's tree with this name (and role)."""
+def find(window, name, role=None, with_text=None):
+    """The one object of the window's tree with this name (and role, and
+    with or without a text interface)."""
     found = [node for node in walk(window)
-             if node.name == name and (role is None or node.role == role)]
+             if node.name == name and (role is None or node.role == role)
+             and (with_text is None or (node.text is not None) == with_text)]
     if len(found) != 1:
         raise SystemExit(f"expected one accessible {role or 'object'} named {name!r}, found {len(found)}")
     return found[0]

@@ -47,11 +47,11 @@ def main():
         "Падение U на проводе, В": f"0{decimal}350",
         "Напряжение на нагрузке, В": f"1{thousands}234{decimal}200",
     }
-    load_voltage = accessible.find(window, "Напряжение на нагрузке, В")
+    load_voltage = accessible.find(window, "Напряжение на нагрузке, В", with_text=True)
     accessible.wait_for(lambda: load_voltage.text, "the results of the calculation")
     failures = 0
     for name, text in expected.items():
-        shown = accessible.find(window, name).text
+        shown = accessible.find(window, name, with_text=True).text
         if shown != text:
             failures += 1
             print(f"{name}: shows {shown!r}, expected {text!r}")
