@@ -28,7 +28,13 @@ xsession_start
 "$scratch/root/usr/bin/wirecalc" &
 program=$!
 xsession_pids+=("$program")
-xsession_window_of "$program" "Расчеты, связанные с проводами" >/dev/null
+window=$(xsession_window_of "$program" "Расчеты, связанные с проводами")
+# The desktop ties the window to its menu entry and icon by its class.
+wm_class=$(grep -h '^StartupWMClass=' "$scratch"/root/usr/share/applications/*.desktop | cut -d= -f2)
+class=$(xprop -id "$window" WM_CLASS)
+[[ $class == *"\"$wm_class\"" ]] || { echo "the window's class is not $wm_class: $class"; exit 1; }
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icon == *"Icon (32 x 32)"* ]] || { echo "the window shows no 32x32 icon"; exit 1; }
 xsession_close_active
 status=0
 wait "$program" || status=$?
