@@ -3,10 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,6 +34,7 @@ private slots:
     void cleanup();
     void reading_data();
     void reading();
+    void conversionErrorInTheRealBox();
     void typing_data();
     void typing();
     void deletingIsNeverRefused();
@@ -162,6 +167,20 @@ void RxCalcEditTest::reading()
     QCOMPARE(changes.count(), 0);
 }
 
+void RxCalcEditTest::conversionErrorInTheRealBox()
+{
+    enterByKeyboard();
+    edit()->setText("E5");
+    QString shown;
+    guard_.expectRealBox([&](QWidget* box) { shown = static_cast<QMessageBox*>(box)->text(); });
+    leave();
+    QVERIFY(guard_.sawRealBox());
+    QCOMPARE(shown, QString("'E5' is not a valid floating point value."));
+    QTRY_VERIFY(edit()->hasFocus());
+    QCOMPARE(edit()->selectedText(), QString("E5"));
+    QCOMPARE(field_->text(), QString("E5"));
+}
+
 // ---- Typing
 
 void RxCalcEditTest::typing_data()
@@ -231,29 +250,45 @@ void RxCalcEditTest::deletingIsNeverRefused()
 void RxCalcEditTest::pasting_data()
 {
     QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("byMenu");  // the context menu's Paste, else Ctrl+V
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("number") << "12.5" << true;
-    QTest::newRow("more decimals than places") << "1.2345" << true;
-    QTest::newRow("grouped") << "1,234.5" << true;
-    QTest::newRow("no number") << "abc" << false;
-    QTest::newRow("beyond extended") << "1e99999" << false;
-    QTest::newRow("megabyte number") << "0." + QString(1 << 20, '0') + "1" << true;
-    QTest::newRow("megabyte beyond range") << "1" + QString(1 << 20, '0') << false;
-    QTest::newRow("megabyte no number") << QString(1 << 20, 'x') << false;
+    QTest::newRow("number") << "12.5" << false << true;
+    QTest::newRow("more decimals than places") << "1.2345" << false << true;
+    QTest::newRow("grouped") << "1,234.5" << false << true;
+    QTest::newRow("no number") << "abc" << false << false;
+    QTest::newRow("beyond extended") << "1e99999" << false << false;
+    QTest::newRow("megabyte number") << "0." + QString(1 << 20, '0') + "1" << false << true;
+    QTest::newRow("megabyte beyond range") << "1" + QString(1 << 20, '0') << false << false;
+    QTest::newRow("megabyte no number") << QString(1 << 20, 'x') << false << false;
+    QTest::newRow("number by the menu") << "12.5" << true << true;
+    QTest::newRow("no number by the menu") << "abc" << true << false;
 }
 
 void RxCalcEditTest::pasting()
 {
     QFETCH(QString, clipboard);
+    QFETCH(bool, byMenu);
     QFETCH(bool, accepted);
     field_->setValue(7);
     enterByKeyboard();
-    QTest::keyClick(edit(), Qt::Key_End);
     QGuiApplication::clipboard()->setText(clipboard);
     QSignalSpy changes(field_, &TRxCalcEdit::changed);
 
     edit()->selectAll();
-    QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
+    if (byMenu) {
+        QTimer::singleShot(0, this, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith("&Paste"))
+                    action->trigger();
+            menu->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), edit()->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(edit(), &request);
+    } else {
+        QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
+    }
 
     QCOMPARE(field_->text(), accepted ? clipboard : QString("7"));
     QCOMPARE(beeps_, accepted ? 0 : 1);

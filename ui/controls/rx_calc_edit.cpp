@@ -16,7 +16,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 #include "calc/float_errors.h"
 #include "calc/locale_separators.h"
@@ -351,15 +350,26 @@ void TRxCalcEdit::leave()
 
 void TRxCalcEdit::showContextMenu(QContextMenuEvent* event)
 {
-    const std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste"))
-            continue;
-        QObject::disconnect(action, &QAction::triggered, edit_, nullptr);
-        connect(action, &QAction::triggered, this,
-                [this] { RunGuarded([this] { paste(QGuiApplication::clipboard()->text()); }); });
-    }
-    menu->exec(event->globalPos());
+    // The edit box's usual menu, with Paste going through the paste rule.
+    const bool editable = mode_ == Mode::Editing;
+    const bool selection = edit_->hasSelectedText();
+    QMenu menu(edit_);
+    auto add = [&](const QString& caption, QKeySequence::StandardKey key, bool enabled, auto&& run) {
+        QAction* action = menu.addAction(caption + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, [run] { RunGuarded(run); });
+    };
+    add(tr("&Undo"), QKeySequence::Undo, editable && edit_->isUndoAvailable(), [this] { edit_->undo(); });
+    add(tr("&Redo"), QKeySequence::Redo, editable && edit_->isRedoAvailable(), [this] { edit_->redo(); });
+    menu.addSeparator();
+    add(tr("Cu&t"), QKeySequence::Cut, editable && selection, [this] { edit_->cut(); });
+    add(tr("&Copy"), QKeySequence::Copy, selection, [this] { edit_->copy(); });
+    add(tr("&Paste"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { paste(QGuiApplication::clipboard()->text()); });
+    add(tr("Delete"), QKeySequence::Delete, editable && selection, [this] { edit_->del(); });
+    menu.addSeparator();
+    add(tr("Select All"), QKeySequence::SelectAll, !edit_->text().isEmpty(), [this] { edit_->selectAll(); });
+    menu.exec(event->globalPos());
 }
 
 // ---- Typing, pasting, Escape
