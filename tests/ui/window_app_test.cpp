@@ -86,6 +86,9 @@ void WindowAppTest::icon()
     QVERIFY(picture.colorCount() > 0);
     QVERIFY(picture.colorCount() <= 16);
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The application reads the picture itself; Qt's XPM reader agrees.
+    QCOMPARE(QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+             picture.convertToFormat(QImage::Format_ARGB32));
     wirecalc::ui::TForm1 form;
     QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }

@@ -3,17 +3,42 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
+
+#include <vector>
 
 #include "calc/locale_separators.h"
 #include "ui/app/app_title.h"
 
 namespace wirecalc::ui {
+namespace {
+
+// The icon resource is an XPM picture, whose text is C: the picture is its
+// quoted strings. Reading them here spares the start-up the search for
+// image-format plug-ins that a QImageReader makes.
+QImage ReadXpm(const QByteArray& text)
+{
+    std::vector<QByteArray> lines;
+    for (qsizetype open = text.indexOf('"'); open >= 0; open = text.indexOf('"', open + 1)) {
+        const qsizetype close = text.indexOf('"', open + 1);
+        if (close < 0)
+            break;
+        lines.push_back(text.mid(open + 1, close - open - 1));
+        open = close;
+    }
+    std::vector<const char*> pointers;
+    for (const QByteArray& line : lines)
+        pointers.push_back(line.constData());
+    return pointers.empty() ? QImage() : QImage(pointers.data());
+}
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(ApplicationTitle(applicationFilePath()));
-    setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/MAINICON"), "XPM"))));
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadXpm(QResource(QStringLiteral(":/MAINICON")).uncompressedData()))));
 }
 
 QString Application::title()

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Start-up benchmark: time from starting a program to its window being
+# mapped, and its peak resident memory, under Xvfb (no window manager), for
+# wirecalc, a minimal Qt 6 program with the same 29 plain widgets, and
+# xcalc, taken in turn in each round. Prints the medians and the ratios.
+# Usage: bench/startup/run.sh [WIRECALC] [ROUNDS]
+#   WIRECALC defaults to a Release build in build/release; ROUNDS to 30.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+program=${1:-}
+rounds=${2:-30}
+if [ -z "$program" ]; then
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -Wno-dev >/dev/null
+  cmake --build build/release -j "$(nproc)" --target wirecalc >/dev/null
+  program=$root/build/release/ui/wirecalc
+fi
+program=$(realpath "$program")
+helpers=${WIRECALC_BENCH_BUILD:-$root/build/bench-startup}
+cmake -S bench/startup -B "$helpers" -Wno-dev >/dev/null
+cmake --build "$helpers" -j "$(nproc)" >/dev/null
+
+scratch=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfb_pid=$!
+read -r number <"$scratch/display"
+export DISPLAY=:$number HOME=$scratch XDG_RUNTIME_DIR=$scratch LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+declare -A times memories
+names=(wirecalc minimal xcalc)
+declare -A commands=([wirecalc]=$program [minimal]=$helpers/minimal_window [xcalc]=xcalc)
+for name in "${names[@]}"; do "$helpers/map_timer" "${commands[$name]}" >/dev/null; done  # warm the caches
+for round in $(seq "$rounds"); do
+  for name in "${names[@]}"; do
+    read -r micros kib < <("$helpers/map_timer" "${commands[$name]}")
+    times[$name]+="$micros "
+    memories[$name]+="$kib "
+  done
+done
+
+median() { tr ' ' '\n' | grep . | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+declare -A time_median memory_median
+printf '%-9s %16s %16s\n' program "time to map, ms" "peak RSS, MiB"
+for name in "${names[@]}"; do
+  time_median[$name]=$(median <<<"${times[$name]}")
+  memory_median[$name]=$(median <<<"${memories[$name]}")
+  awk -v n="$name" -v t="${time_median[$name]}" -v m="${memory_median[$name]}" \
+    'BEGIN {printf "%-9s %16.1f %16.1f\n", n, t / 1000, m / 1024}'
+done
+awk -v w="${time_median[wirecalc]}" -v q="${time_median[minimal]}" -v x="${time_median[xcalc]}" \
+    -v wm="${memory_median[wirecalc]}" -v qm="${memory_median[minimal]}" -v xm="${memory_median[xcalc]}" -v r="$rounds" 'BEGIN {
+  printf "medians of %d rounds\n", r
+  printf "wirecalc / minimal Qt: time %.2fx (goal <= 1.10x), memory %.2fx\n", w / q, wm / qm
+  printf "wirecalc / xcalc:      time %.2fx, memory %.2fx\n", w / x, wm / xm
+  printf "minimal Qt / xcalc:    time %.2fx\n", q / x
+  printf "wirecalc peak RSS %.1f MiB (goal < 32 MiB)\n", wm / 1024
+}'
