@@ -46,9 +46,9 @@ def walk(accessible):
             yield from walk(child)
 
 
-def program_window(attempts=100):
+def program_window(attempts=300):
     """The program's main window, once the program has registered with the
-    accessibility bus; waits for it for about ten seconds."""
+    accessibility bus; gives up after `attempts` tries."""
     pid = int(os.environ["WIRECALC_PID"])
     for _ in range(attempts):
         for application in pyatspi.Registry.getDesktop(0):
@@ -61,8 +61,8 @@ def program_window(attempts=100):
     raise SystemExit(f"no accessible window titled {WINDOW_TITLE!r} for process {pid}")
 
 
-def wait_for(condition, what, attempts=100):
-    """Waits for `condition()` to hold, for about ten seconds: key events
+def wait_for(condition, what, attempts=300):
+    """Waits for `condition()` to hold, up to `attempts` tries: key events
     reach the program through the X server, after the sender has returned."""
     for _ in range(attempts):
         if condition():

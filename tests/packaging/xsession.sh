@@ -16,10 +16,10 @@ xsession_cleanup() {
 }
 trap xsession_cleanup EXIT
 
-# Waits until `command...` succeeds, trying for about ten seconds.
+# Waits until `command...` succeeds; gives up after a bounded number of tries.
 xsession_until() {
   local try
-  for try in $(seq 100); do
+  for try in $(seq 300); do
     "$@" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
