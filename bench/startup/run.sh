@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from starting a program to its window being
-# mapped, and its peak resident memory, under Xvfb (no window manager), for
-# wirecalc, a minimal Qt 6 program with the same 29 plain widgets, and
-# xcalc, taken in turn in each round. Prints the medians and the ratios.
+# mapped (wall clock, and the processor time used by then, which other load
+# on the machine disturbs less), and its peak resident memory, under Xvfb
+# (no window manager), for wirecalc, a minimal Qt 6 program with the same
+# 29 plain widgets, and xcalc, taken in turn in each round. Prints the
+# medians and the ratios.
 # Usage: bench/startup/run.sh [WIRECALC] [ROUNDS]
 #   WIRECALC defaults to a Release build in build/release; ROUNDS to 30.
 set -euo pipefail
@@ -34,32 +36,35 @@ read -r number <"$scratch/display"
 export DISPLAY=:$number HOME=$scratch XDG_RUNTIME_DIR=$scratch LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-declare -A times memories
+declare -A times processors memories
 names=(wirecalc minimal xcalc)
 declare -A commands=([wirecalc]=$program [minimal]=$helpers/minimal_window [xcalc]=xcalc)
 for name in "${names[@]}"; do "$helpers/map_timer" "${commands[$name]}" >/dev/null; done  # warm the caches
 for round in $(seq "$rounds"); do
   for name in "${names[@]}"; do
-    read -r micros kib < <("$helpers/map_timer" "${commands[$name]}")
+    read -r micros processor kib < <("$helpers/map_timer" "${commands[$name]}")
     times[$name]+="$micros "
+    processors[$name]+="$processor "
     memories[$name]+="$kib "
   done
 done
 
 median() { tr ' ' '\n' | grep . | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-declare -A time_median memory_median
-printf '%-9s %16s %16s\n' program "time to map, ms" "peak RSS, MiB"
+declare -A time_median processor_median memory_median
+printf '%-9s %16s %20s %14s\n' program "time to map, ms" "processor time, ms" "peak RSS, MiB"
 for name in "${names[@]}"; do
   time_median[$name]=$(median <<<"${times[$name]}")
+  processor_median[$name]=$(median <<<"${processors[$name]}")
   memory_median[$name]=$(median <<<"${memories[$name]}")
-  awk -v n="$name" -v t="${time_median[$name]}" -v m="${memory_median[$name]}" \
-    'BEGIN {printf "%-9s %16.1f %16.1f\n", n, t / 1000, m / 1024}'
+  awk -v n="$name" -v t="${time_median[$name]}" -v p="${processor_median[$name]}" -v m="${memory_median[$name]}" \
+    'BEGIN {printf "%-9s %16.1f %20.1f %14.1f\n", n, t / 1000, p / 1000, m / 1024}'
 done
 awk -v w="${time_median[wirecalc]}" -v q="${time_median[minimal]}" -v x="${time_median[xcalc]}" \
+    -v wp="${processor_median[wirecalc]}" -v qp="${processor_median[minimal]}" -v xp="${processor_median[xcalc]}" \
     -v wm="${memory_median[wirecalc]}" -v qm="${memory_median[minimal]}" -v xm="${memory_median[xcalc]}" -v r="$rounds" 'BEGIN {
   printf "medians of %d rounds\n", r
-  printf "wirecalc / minimal Qt: time %.2fx (goal <= 1.10x), memory %.2fx\n", w / q, wm / qm
-  printf "wirecalc / xcalc:      time %.2fx, memory %.2fx\n", w / x, wm / xm
+  printf "wirecalc / minimal Qt: time %.2fx (goal <= 1.10x), processor %.2fx, memory %.2fx\n", w / q, wp / qp, wm / qm
+  printf "wirecalc / xcalc:      time %.2fx, processor %.2fx, memory %.2fx\n", w / x, wp / xp, wm / xm
   printf "minimal Qt / xcalc:    time %.2fx\n", q / x
   printf "wirecalc peak RSS %.1f MiB (goal < 32 MiB)\n", wm / 1024
 }'

@@ -109,11 +109,13 @@ void WindowStartupTest::everyControlWhereTheLayoutPutsIt()
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), parent.isEmpty() ? form.widget() : form.findChild<QWidget*>(parent));
-    const bool banner = name == QLatin1String("Label4") || name == QLatin1String("Label5");
-    if (banner)
-        QCOMPARE(control->pos(), bounds.topLeft());
-    else
-        QCOMPARE(control->geometry(), bounds);
+    QCOMPARE(control->geometry(), bounds);
+    // The banner lines, in their own font, fit the boxes they keep.
+    if (name == QLatin1String("Label4") || name == QLatin1String("Label5")) {
+        const QFontMetrics metrics(control->font());
+        QVERIFY(metrics.boundingRect(caption).width() <= bounds.width());
+        QVERIFY(metrics.height() <= bounds.height());
+    }
     if (auto* label = qobject_cast<QLabel*>(control); label && !caption.isEmpty())
         QCOMPARE(label->text(), caption);
     if (auto* button = qobject_cast<QAbstractButton*>(control))

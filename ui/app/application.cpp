@@ -10,6 +10,8 @@
 
 #include "calc/locale_separators.h"
 #include "ui/app/app_title.h"
+#include "ui/window/layout_scaling.h"
+#include "ui/window/window_font.h"
 
 namespace wirecalc::ui {
 namespace {
@@ -39,6 +41,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(ApplicationTitle(applicationFilePath()));
     setWindowIcon(QIcon(QPixmap::fromImage(ReadXpm(QResource(QStringLiteral(":/MAINICON")).uncompressedData()))));
+    // The program's one font, also in its pop-up windows and message boxes:
+    // no second face is loaded at start-up.
+    setFont(WindowFont(ScaledFontHeight(kWindowFontHeight, pixelsPerInch())));
 }
 
 QString Application::title()

@@ -8,8 +8,9 @@ namespace wirecalc::ui {
 class Application : public QApplication {
     Q_OBJECT
 public:
-    // Titles the application after the program file (ApplicationTitle) and
-    // gives it the icon MAINICON, which every window of the program shows.
+    // Titles the application after the program file (ApplicationTitle),
+    // gives it the icon MAINICON, which every window of the program shows,
+    // and the window font.
     Application(int& argc, char** argv);
 
     // The title that stands in the caption of every error box.

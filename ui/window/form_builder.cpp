@@ -33,24 +33,28 @@ QString CaptionOf(const char* name)
     return row == layout.end() ? QString() : Utf8(row->caption);
 }
 
-// Labels size themselves to their text.
+// Labels size themselves to their one line of text.
 void AutoSize(QLabel* label)
 {
-    label->resize(label->sizeHint());
+    const QFontMetrics metrics = label->fontMetrics();
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
 }
 
 void Configure(QLabel* label, const ControlRow& row, const LayoutScale& scale)
 {
+    label->setText(Utf8(row.caption));
+    // The banner lines' texts are chosen to fit their stored boxes, which
+    // spares loading their face before the window is shown.
     if (row.bannerFontHeight > 0)
         label->setFont(BannerFont(scale.apply(row.bannerFontHeight)));
-    label->setText(Utf8(row.caption));
-    AutoSize(label);
+    else
+        AutoSize(label);
 }
 
 void Configure(TRxLabel* label, const ControlRow& row, const LayoutScale&)
 {
     label->setText(Utf8(row.caption));
-    AutoSize(label);
+    label->resize(label->sizeHint());
 }
 
 void Configure(TPanel* panel, const ControlRow& row, const LayoutScale&)
@@ -68,10 +72,11 @@ void Configure(TRxCalcEdit* field, const ControlRow& row, const LayoutScale&)
     field->setAccessibleName(CaptionOf(row.captionedBy));
 }
 
+// A screen reader names the button, the radio buttons and the frames by
+// their captions, as Qt does for these controls by default.
 void Configure(QPushButton* button, const ControlRow& row, const LayoutScale&)
 {
     button->setText(Utf8(row.caption));
-    button->setAccessibleName(button->text());
     // Enter presses the button while it has the focus; the window has no
     // default button, so Enter anywhere else presses nothing.
     button->setAutoDefault(true);
@@ -80,13 +85,11 @@ void Configure(QPushButton* button, const ControlRow& row, const LayoutScale&)
 void Configure(TRadioGroup* frame, const ControlRow& row, const LayoutScale&)
 {
     frame->setTitle(Utf8(row.caption));
-    frame->setAccessibleName(frame->title());
 }
 
 void Configure(TRadioButton* radio, const ControlRow& row, const LayoutScale&)
 {
     radio->setText(Utf8(row.caption));
-    radio->setAccessibleName(radio->text());
     radio->setChecked(row.checked);
 }
 

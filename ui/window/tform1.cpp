@@ -22,8 +22,6 @@
 namespace wirecalc::ui {
 namespace {
 
-constexpr int kStoredFontHeight = 11;
-
 QString ResultText(float value)
 {
     return QString::fromStdString(FormatResult(value));
@@ -49,7 +47,7 @@ TForm1::TForm1(int pixelsPerInch, QWidget* parent) : QScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     viewport()->setBackgroundRole(QPalette::Window);
-    setFont(WindowFont(ScaledFontHeight(kStoredFontHeight, pixelsPerInch)));
+    setFont(WindowFont(ScaledFontHeight(kWindowFontHeight, pixelsPerInch)));
 
     auto* client = new QWidget(this);
     BuildForm(*this, client, LayoutScale(pixelsPerInch, fontMetrics().height()), navigation_);

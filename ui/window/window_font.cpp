@@ -6,10 +6,9 @@
 namespace wirecalc::ui {
 namespace {
 
-// Wine ships its faces outside the fontconfig search path.
+// Wine ships its faces outside the fontconfig search path. The face has
+// one size, the window font's at 96 pixels per inch.
 constexpr auto kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-// The character height of the bitmap face's one size.
-constexpr int kBitmapFaceHeight = 11;
 
 void RegisterBitmapFace()
 {
@@ -22,7 +21,7 @@ void RegisterBitmapFace()
 QFont WindowFont(int pixelHeight)
 {
     QFont font;
-    if (pixelHeight == kBitmapFaceHeight) {
+    if (pixelHeight == kWindowFontHeight) {
         RegisterBitmapFace();
         font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     } else {
@@ -41,6 +40,8 @@ QFont BannerFont(int pixelHeight)
     font.setPixelSize(pixelHeight);
     font.setBold(true);
     font.setItalic(true);
+    // Its fixed texts need no other face to fill in missing characters.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

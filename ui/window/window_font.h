@@ -8,6 +8,10 @@
 
 namespace wirecalc::ui {
 
+// The window font's character height in pixels at 96 pixels per inch, the
+// size the layout is stored for.
+inline constexpr int kWindowFontHeight = 11;
+
 // The font of the window and of every control but the banner: character
 // height `pixelHeight` (11 at 96 pixels per inch, the bitmap face's size),
 // regular.
