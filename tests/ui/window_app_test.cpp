@@ -1,5 +1,7 @@
 // The application object (title, icon, locale changes) and the window's
 // layout scaling on displays of another pixel density.
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
@@ -10,8 +12,10 @@
 #include "support/modal_guard.h"
 #include "ui/app/app_title.h"
 #include "ui/app/application.h"
+#include "ui/app/font_configuration.h"
 #include "ui/window/form_layout.h"
 #include "ui/window/layout_scaling.h"
+#include "ui/window/window_font.h"
 
 using wirecalc::test::ModalGuard;
 
@@ -24,6 +28,9 @@ private slots:
     void title();
     void titleComesFromTheProgramFile();
     void icon();
+    void programFonts_data();
+    void programFonts();
+    void onlyTheProgramsFacesAreListed();
     void localeChangeReadsTheSeparatorsAgain();
     void mulDiv_data();
     void mulDiv();
@@ -91,6 +98,43 @@ void WindowAppTest::icon()
              picture.convertToFormat(QImage::Format_ARGB32));
     wirecalc::ui::TForm1 form;
     QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+void WindowAppTest::programFonts_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("height");
+    QTest::newRow("window font") << wirecalc::ui::WindowFont(11) << "MS Sans Serif" << 13;
+    QTest::newRow("window font at 120 dpi") << wirecalc::ui::WindowFont(14) << "Liberation Sans" << 16;
+    QTest::newRow("upper banner") << wirecalc::ui::BannerFont(19) << "Liberation Sans" << 21;
+    QTest::newRow("lower banner") << wirecalc::ui::BannerFont(11) << "Liberation Sans" << 12;
+}
+
+// Under the program's own font configuration (as main() sets it up) each
+// font finds its face.
+void WindowAppTest::programFonts()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, family);
+    QFETCH(int, height);
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), family);
+    QCOMPARE(info.bold(), font.bold());
+    QCOMPARE(info.italic(), font.italic());
+    QCOMPARE(QFontMetrics(font).height(), height);
+}
+
+void WindowAppTest::onlyTheProgramsFacesAreListed()
+{
+    // The faces of the three packages, and Qt's names for the generic kinds.
+    const QStringList generic{"Monospace", "Sans Serif", "Serif", "MS Sans Serif"};
+    for (const QString& family : QFontDatabase::families())
+        QVERIFY2(generic.contains(family) || family.startsWith(QLatin1String("DejaVu ")) ||
+                     family.startsWith(QLatin1String("Liberation ")),
+                 qPrintable(family));
+    // Characters the window font lacks still come from a face.
+    QVERIFY(QFontMetrics(QFont(QStringLiteral("DejaVu Sans"))).inFontUcs4(0x221A));
 }
 
 void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
@@ -200,6 +244,7 @@ void WindowAppTest::windowOnAnotherDensity()
 
 int main(int argc, char** argv)
 {
+    wirecalc::ui::UseProgramFontConfiguration();
     wirecalc::ui::Application application(argc, argv);
     WindowAppTest test;
     return QTest::qExec(&test, argc, argv);

@@ -6,13 +6,14 @@
 namespace wirecalc::ui {
 namespace {
 
-// Wine ships its faces outside the fontconfig search path. The face has
-// one size, the window font's at 96 pixels per inch.
-constexpr auto kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr auto kBitmapFamily = "MS Sans Serif";
 
+// Makes the bitmap face known to Qt, unless the program's font
+// configuration already lists it.
 void RegisterBitmapFace()
 {
-    static const bool registered = QFontDatabase::addApplicationFont(QString::fromLatin1(kBitmapFaceFile)) >= 0;
+    static const bool registered = QFontDatabase::families().contains(QLatin1String(kBitmapFamily)) ||
+                                   QFontDatabase::addApplicationFont(QString::fromLatin1(kBitmapFaceFile)) >= 0;
     Q_UNUSED(registered);
 }
 
@@ -21,9 +22,10 @@ void RegisterBitmapFace()
 QFont WindowFont(int pixelHeight)
 {
     QFont font;
+    // The bitmap face has the one size, the window font's at 96 pixels per inch.
     if (pixelHeight == kWindowFontHeight) {
         RegisterBitmapFace();
-        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+        font.setFamilies({QLatin1String(kBitmapFamily), QStringLiteral("Liberation Sans")});
     } else {
         font.setFamilies({QStringLiteral("Liberation Sans")});
     }

@@ -8,6 +8,9 @@
 
 namespace wirecalc::ui {
 
+// Wine's bitmap face: Debian ships it outside the fontconfig search path.
+inline constexpr char kBitmapFaceFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
 // The window font's character height in pixels at 96 pixels per inch, the
 // size the layout is stored for.
 inline constexpr int kWindowFontHeight = 11;
