@@ -15,7 +15,9 @@ wirecalc-cli computes the same from options or from CSV in batch.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WIRECALC_HOMEPAGE})
-# The Qt and C++ library dependencies are read from the binaries themselves.
+# The window's faces are files that the program opens by path (ui/app,
+# ui/window); the Qt and C++ library dependencies are read from the binaries.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -16,7 +16,9 @@ deb=${debs[0]}
 
 [ "$(dpkg-deb --field "$deb" Package)" = wirecalc ] || { echo "the package is not named wirecalc"; exit 1; }
 depends=$(dpkg-deb --field "$deb" Depends)
-[[ $depends == *libqt6widgets6* ]] || { echo "the package does not depend on Qt Widgets: $depends"; exit 1; }
+for needed in libqt6widgets6 fonts-wine; do
+  [[ $depends == *"$needed"* ]] || { echo "the package does not depend on $needed: $depends"; exit 1; }
+done
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/wirecalc ./usr/bin/wirecalc-cli ./usr/share/applications/ ./usr/share/metainfo/ \
   ./usr/share/icons/hicolor/32x32/apps/ ./usr/share/icons/hicolor/scalable/apps/; do
