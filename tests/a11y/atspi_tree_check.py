@@ -46,6 +46,11 @@ CAPTIONS = [
     ("Сопротивление провода, ом", PANEL1, 160, 120),
 ]
 
+# The panels that hold the controls, and the two banner lines, whose texts
+# are the program's own: found by their place.
+PANES = [(PANEL1, 313, 241), (PANEL4, 185, 81), (PANEL5, 185, 81)]
+BANNERS = [(344, 8), (392, 40)]
+
 OPERABLE = {FIELD, BUTTON, RADIO, "check box", "combo box", "spin button", "entry", "toggle button"}
 
 failures = []
@@ -99,6 +104,18 @@ def check_captions(window, origin):
               f"no caption {name!r} at {at}")
 
 
+def check_panes_and_banners(window, origin):
+    tree = list(accessible.walk(window))
+    for (left, top), width, height in PANES:
+        box = (origin[0] + left, origin[1] + top, width, height)
+        panes = [n for n in tree if n.role == FRAME and n.extents == box and n.accessible.childCount > 0]
+        check(len(panes) == 1, f"expected one panel holding controls at {box}, found {len(panes)}")
+    for left, top in BANNERS:
+        at = (origin[0] + left, origin[1] + top)
+        check(any(n.role == LABEL and n.extents[:2] == at and n.name.strip() for n in tree),
+              f"no banner line at {at}")
+
+
 def check_everything_operable_is_named(window):
     for node in accessible.walk(window):
         if "showing" in node.states and (node.role in OPERABLE or "focusable" in node.states):
@@ -139,12 +156,13 @@ def main():
     origin = accessible.read(window).extents[:2]
     check_controls(window, origin)
     check_captions(window, origin)
+    check_panes_and_banners(window, origin)
     check_everything_operable_is_named(window)
     check_actions(window)
     for failure in failures:
         print("FAIL:", failure)
-    print(f"accessible tree: {len(CONTROLS)} controls, {len(CAPTIONS)} captions checked, "
-          f"{len(failures)} problems")
+    print(f"accessible tree: {len(CONTROLS)} controls, {len(CAPTIONS)} captions, {len(PANES)} panels and "
+          f"{len(BANNERS)} banner lines checked, {len(failures)} problems")
     return 1 if failures else 0
 
 
