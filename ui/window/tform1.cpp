@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 
 #include "calc/calc_state.h"
 #include "calc/calculate.h"
@@ -11,9 +9,7 @@
 #include "ui/app/error_display.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radio_button.h"
-#include "ui/controls/radio_group.h"
 #include "ui/controls/rx_calc_edit.h"
-#include "ui/controls/rx_label.h"
 #include "ui/window/form_accessible.h"
 #include "ui/window/form_builder.h"
 #include "ui/window/frame_placement.h"
@@ -63,6 +59,7 @@ TForm1::TForm1(int pixelsPerInch, QWidget* parent) : QScrollArea(parent)
 
     move(kOuterGeometry.topLeft());
     resize(kOuterGeometry.size());
+    // The cross-section field takes the focus when the window first shows.
     RxCalcEdit4->setFocus();
 }
 
