@@ -83,7 +83,7 @@ bool IsTyping(const QKeyEvent* event)
 }  // namespace
 
 TRxCalcEdit::TRxCalcEdit(QWidget* parent)
-    : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(edit_)), popup_(new CalculatorPopup(this))
+    : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(edit_))
 {
     RegisterFieldAccessibility();
 
@@ -109,13 +109,22 @@ TRxCalcEdit::TRxCalcEdit(QWidget* parent)
     button_->setAccessibleName(QStringLiteral("Calculator"));
     connect(button_, &QToolButton::clicked, this, [this] { RunGuarded([this] { buttonClicked(); }); });
 
+    showDisplay();
+}
+
+// Made on first use: most fields never open their calculator, and start-up
+// should not pay for four of them.
+CalculatorPopup* TRxCalcEdit::calculatorPopup()
+{
+    if (popup_)
+        return popup_;
+    popup_ = new CalculatorPopup(this);
     connect(popup_, &CalculatorPopup::keyClicked, this, &TRxCalcEdit::pressCalculator);
     connect(popup_, &CalculatorPopup::pressedOutside, this, [this](QWidget* target) {
         if (target != button_)
             closeCalculator();
     });
-
-    showDisplay();
+    return popup_;
 }
 
 // ---- The value and the texts
@@ -439,7 +448,7 @@ void TRxCalcEdit::openCalculator()
     mode_ = Mode::Calculator;
     edit_->setReadOnly(true);
     showCalculatorText();
-    popup_->open();
+    calculatorPopup()->open();
 }
 
 void TRxCalcEdit::pressCalculator(CalculatorKey key)

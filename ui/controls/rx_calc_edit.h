@@ -72,6 +72,7 @@ private:
     QString withSelectionReplaced(const QString& insertion) const;
 
     void buttonClicked();
+    CalculatorPopup* calculatorPopup();
     void openCalculator();
     void pressCalculator(CalculatorKey key);
     void takeResult(bool completePending);
@@ -86,7 +87,7 @@ private:
 
     QLineEdit* edit_;
     QToolButton* button_;
-    CalculatorPopup* popup_;
+    CalculatorPopup* popup_ = nullptr;
     CalculatorEngine engine_{0.0};
     Mode mode_ = Mode::Display;
     Extended value_ = 0.0L;
