@@ -40,6 +40,8 @@ QImage ReadXpm(const QByteArray& text)
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(ApplicationTitle(applicationFilePath()));
+    // Lets the desktop match the window with its menu entry and icon.
+    setDesktopFileName(QStringLiteral(WIRECALC_APP_ID));
     setWindowIcon(QIcon(QPixmap::fromImage(ReadXpm(QResource(QStringLiteral(":/MAINICON")).uncompressedData()))));
     // The program's one font, also in its pop-up windows and message boxes:
     // no second face is loaded at start-up.

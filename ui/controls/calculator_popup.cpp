@@ -29,7 +29,7 @@ CalculatorPopup::CalculatorPopup(QWidget* field)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    setAccessibleName(QStringLiteral("Calculator"));
+    setAccessibleName(QStringLiteral("Калькулятор"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(3, 3, 3, 3);

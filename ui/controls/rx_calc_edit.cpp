@@ -106,7 +106,7 @@ TRxCalcEdit::TRxCalcEdit(QWidget* parent)
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
     button_->setAutoRaise(false);
-    button_->setAccessibleName(QStringLiteral("Calculator"));
+    button_->setAccessibleName(QStringLiteral("Калькулятор"));
     connect(button_, &QToolButton::clicked, this, [this] { RunGuarded([this] { buttonClicked(); }); });
 
     showDisplay();
