@@ -1,5 +1,7 @@
 #include "ui/controls/field_accessibility.h"
 
+#include "ui/controls/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -37,11 +39,7 @@ QAccessibleInterface* FieldFrameFactory(const QString& className, QObject* objec
 
 void RegisterFieldAccessibility()
 {
-    static const bool registered = [] {
-        QAccessible::installFactory(FieldFrameFactory);
-        return true;
-    }();
-    (void)registered;
+    InstallAccessibleFactoryOnce<FieldFrameFactory>();
 }
 
 }  // namespace wirecalc::ui

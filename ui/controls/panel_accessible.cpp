@@ -1,5 +1,7 @@
 #include "ui/controls/panel_accessible.h"
 
+#include "ui/controls/accessible_factory.h"
+
 #include <QFontMetrics>
 
 #include "ui/controls/panel.h"
@@ -136,11 +138,7 @@ QAccessibleInterface* PanelFactory(const QString&, QObject* object)
 
 void InstallPanelAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(PanelFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactoryOnce<PanelFactory>();
 }
 
 }  // namespace wirecalc::ui

@@ -1,5 +1,7 @@
 #include "ui/window/form_accessible.h"
 
+#include "ui/controls/accessible_factory.h"
+
 #include <QAccessibleWidget>
 
 #include "ui/window/tform1.h"
@@ -18,11 +20,7 @@ QAccessibleInterface* FormInterface(const QString& className, QObject* object)
 
 void InstallFormAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(FormInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleFactoryOnce<FormInterface>();
 }
 
 }  // namespace wirecalc::ui
