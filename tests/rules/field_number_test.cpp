@@ -133,6 +133,20 @@ TEST(ParseFieldNumber, RefusesNumbersBeyondTheExtendedRange)
     }
 }
 
+// The keystroke rule's shortcut must answer exactly as the conversion does,
+// above all in the last decade before the top of the extended range.
+TEST(IsFieldNumber, AgreesWithTheConversion)
+{
+    for (const char* text : {"0", "12", "-1.5e3", "1e", "", "+", "E5", "1x", "1E5000", "1e499",
+                             "9.99e4931", "1e4932", "-1e4932", "1.1897314953572317649e4932",
+                             "1.18973149535723176505e4932", "1.1897314953572317651e4932", "1.2e4932",
+                             "1e4933", "99999999999e4925", "0.0000000001e4943", "1e-4950", "-1e-4999",
+                             "0e4999", "0.000e4932"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(IsFieldNumber(text, "."), ParseFieldNumber(text, ".").has_value());
+    }
+}
+
 TEST(ConvertFieldText, NormalisesThenConverts)
 {
     const struct {

@@ -40,7 +40,7 @@ bool AcceptsTypedFieldText(std::string_view text, int decimalPlaces, const Local
 {
     const std::string normalized = NormalizeFieldText(text, separators);
     return HoldsOnlyNumberCharacters(normalized, separators.decimal, decimalPlaces) &&
-           ParseFieldNumber(normalized, separators.decimal).has_value();
+           IsFieldNumber(normalized, separators.decimal);
 }
 
 }  // namespace wirecalc

@@ -275,6 +275,20 @@ std::optional<Extended> ParseFieldNumber(std::string_view text, std::string_view
     return value;
 }
 
+bool IsFieldNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    const std::optional<DecimalNumber> number = ReadSyntax(text, decimalSeparator);
+    if (!number)
+        return false;
+    // Below 10^4932 every value rounds to a finite extended number (the
+    // largest is about 1.19 * 10^4932), and underflow only gives a small or
+    // zero one; just the last decade needs the conversion to decide.
+    const SignificantDigits digits(*number);
+    if (digits.empty() || digits.leadExponent() < kOverflowExponent - 1)
+        return true;
+    return ParseFieldNumber(text, decimalSeparator).has_value();
+}
+
 std::optional<Extended> ConvertFieldText(std::string_view text, const LocaleSeparators& separators)
 {
     return ParseFieldNumber(NormalizeFieldText(text, separators), separators.decimal);

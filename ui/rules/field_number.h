@@ -21,6 +21,11 @@ std::string NormalizeFieldText(std::string_view text, const LocaleSeparators& se
 // extended range. Example: ParseFieldNumber("1e", ".") == 1.0L.
 std::optional<Extended> ParseFieldNumber(std::string_view text, std::string_view decimalSeparator);
 
+// Whether ParseFieldNumber would give a number, without converting unless the
+// text comes near the top of the extended range: the keystroke rule asks
+// this on every key. Example: IsFieldNumber("1E5000", ".") == false.
+bool IsFieldNumber(std::string_view text, std::string_view decimalSeparator);
+
 // A field's text as its Value reads it: normalised, then converted. Empty when
 // it does not convert (the field then reads 0).
 // Example: ConvertFieldText("1,234.5", {".", ","}) == 1234.5L.
