@@ -47,9 +47,27 @@ xsession_start() {
   fi
   export DISPLAY=:$number
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  openbox --sm-disable >"$xsession_scratch/openbox.log" 2>&1 &
-  xsession_pids+=($!)
-  xsession_until xsession_wm_running
+  xsession_start_wm
+}
+
+# Starts openbox and waits until it manages the screen; a window manager that
+# exits before that (seen on a loaded machine) is started again.
+xsession_start_wm() {
+  local attempt try pid
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$xsession_scratch/openbox.log" 2>&1 &
+    pid=$!
+    xsession_pids+=($pid)
+    for try in $(seq 600); do
+      xsession_wm_running && return 0
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+  done
+  echo "openbox did not start:" >&2
+  cat "$xsession_scratch/openbox.log" >&2
+  return 1
 }
 
 # Starts a private D-Bus session bus and, on it, the accessibility (AT-SPI)
