@@ -14,6 +14,7 @@
 #include "cli/options.h"
 #include "cli/output_buffer.h"
 #include "cli/single_calculation.h"
+#include "platform/standard_streams.h"
 
 namespace wirecalc::cli {
 namespace {
@@ -46,6 +47,7 @@ int Run(std::span<const char* const> arguments, OutputBuffer& out, OutputBuffer&
 
 int main(int argc, char** argv) {
     using namespace wirecalc::cli;
+    wirecalc::platform::PrepareStandardStreams();
     OutputBuffer out(STDOUT_FILENO, "the output");
     OutputBuffer err(STDERR_FILENO, "the error output");
     const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0);

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
+
+#include "platform/decimal_reading.h"
 
 namespace wirecalc {
 namespace {
@@ -148,14 +149,7 @@ private:
     std::int64_t leadExponent_ = 0;
 };
 
-locale_t CLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-// Correctly rounded conversion of d.ddd × 10^exponent, in the "C" locale so
-// that the user's locale plays no part.
+// Correctly rounded conversion of d.ddd × 10^exponent.
 Extended Convert(bool negative, const std::string& digits, std::int64_t exponent)
 {
     std::string text;
@@ -167,7 +161,7 @@ Extended Convert(bool negative, const std::string& digits, std::int64_t exponent
     text.append(digits, 1);
     text += 'e';
     text += std::to_string(exponent);
-    return strtold_l(text.c_str(), nullptr, CLocale());
+    return platform::ReadDecimal(text);
 }
 
 // Adds one unit in the last place to a digit string; a carry out of the

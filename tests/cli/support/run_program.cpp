@@ -1,18 +1,12 @@
 #include "support/run_program.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
-extern char** environ;
+#include "support/spawn.h"
 
 namespace wirecalc::test {
 
@@ -27,8 +21,8 @@ std::string ReadWholeFile(const fs::path& path) {
 
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& overrides) {
     std::vector<std::string> result;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view variable = *entry;
+    for (const std::string& entry : CurrentEnvironment()) {
+        const std::string_view variable = entry;
         const std::string_view name = variable.substr(0, variable.find('='));
         bool replaced = false;
         for (const std::string& override : overrides) {
@@ -40,20 +34,17 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& overri
     return result;
 }
 
-std::vector<char*> PointerList(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // A fresh folder for one run's files, removed when the run ends.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "wirecalc-cli-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = fs::temp_directory_path() / ("wirecalc-cli-test-" + std::to_string(random()));
+            if (fs::create_directory(path_)) return;
+        }
+        throw std::runtime_error("cannot make a temporary folder");
     }
     ~TemporaryFolder() {
         std::error_code ignored;
@@ -74,29 +65,10 @@ ProgramRun RunProgram(const std::string& program, const ProgramInput& input) {
     const fs::path errPath = folder.Path() / "err";
     std::ofstream(inPath, std::ios::binary) << input.stdinText;
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-    std::vector<std::string> argumentTexts = {program};
-    argumentTexts.insert(argumentTexts.end(), input.arguments.begin(), input.arguments.end());
-    std::vector<std::string> environmentTexts = ChildEnvironment(input.environment);
-    std::vector<char*> argv = PointerList(argumentTexts);
-    std::vector<char*> envp = PointerList(environmentTexts);
-
-    pid_t child = 0;
-    const int spawnError = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawnError != 0) throw std::runtime_error("cannot start " + program);
-
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) throw std::runtime_error("waitpid failed");
-    }
+    std::vector<std::string> argv = {program};
+    argv.insert(argv.end(), input.arguments.begin(), input.arguments.end());
     ProgramRun run;
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    run.exitStatus = SpawnAndWait(argv, ChildEnvironment(input.environment), inPath, outPath, errPath);
     if (input.stdoutPath.empty()) run.out = ReadWholeFile(outPath);
     run.err = ReadWholeFile(errPath);
     return run;
