@@ -5,6 +5,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <initializer_list>
+
 namespace wirecalc::platform {
 
 void PrepareStandardStreams()

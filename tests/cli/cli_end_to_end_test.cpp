@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/spawn.h"
 
 namespace wirecalc::test {
 namespace {
@@ -180,8 +181,20 @@ const RunCase kRunCases[] = {
 
 class EndToEndTest : public testing::TestWithParam<RunCase> {};
 
+bool HasNonAsciiByte(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        for (const char c : argument)
+            if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
+}
+
 TEST_P(EndToEndTest, Runs) {
     const RunCase& expected = GetParam();
+    if (!expected.environment.empty() && !LocaleFollowsEnvironment())
+        GTEST_SKIP() << "the locale comes from the regional settings here (tests/windows)";
+    if (HasNonAsciiByte(expected.arguments) && !ArgumentsCarryAnyBytes())
+        GTEST_SKIP() << "arguments are text here, not bytes";
     const ProgramRun run =
         RunProgram(WIRECALC_CLI_PROGRAM, {expected.arguments, expected.stdinText, expected.environment, ""});
     EXPECT_EQ(run.exitStatus, expected.exitStatus);

@@ -8,6 +8,12 @@
 
 namespace wirecalc::test {
 
+// What a child's environment and arguments can tell it here: on Linux the
+// locale variables choose its locale and an argument is any bytes; on
+// Windows the user's regional settings do, and arguments are UTF-16 text.
+bool LocaleFollowsEnvironment();
+bool ArgumentsCarryAnyBytes();
+
 // The names and values of this process's environment, "NAME=value" each.
 std::vector<std::string> CurrentEnvironment();
 

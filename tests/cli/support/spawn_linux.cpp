@@ -25,6 +25,10 @@ std::vector<char*> PointerList(std::vector<std::string>& texts)
 
 }  // namespace
 
+bool LocaleFollowsEnvironment() { return true; }
+
+bool ArgumentsCarryAnyBytes() { return true; }
+
 std::vector<std::string> CurrentEnvironment()
 {
     std::vector<std::string> result;

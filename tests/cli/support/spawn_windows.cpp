@@ -69,6 +69,10 @@ private:
 
 }  // namespace
 
+bool LocaleFollowsEnvironment() { return false; }
+
+bool ArgumentsCarryAnyBytes() { return false; }
+
 std::vector<std::string> CurrentEnvironment()
 {
     std::vector<std::string> result;
