@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds wirecalc for 64-bit Windows and, with --test, runs its tests
-# under Wine. Installs what it needs from Debian; GoogleTest and (with
-# --window) Qt are built once per machine and cached.
-#   scripts/windows/build.sh [--window] [--test] [BUILD_DIR]   (default build/windows)
+# under Wine. Installs what it needs from Debian; GoogleTest is built once
+# per machine and cached.
+#   scripts/windows/build.sh [--test] [BUILD_DIR]   (default build/windows)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 here=scripts/windows
 
-window=OFF test=no build_dir=build/windows
+test=no build_dir=build/windows
 for argument in "$@"; do
   case $argument in
-    --window) window=ON ;;
     --test) test=yes ;;
     -*) echo "build.sh: unknown option $argument" >&2; exit 2 ;;
     *) build_dir=$argument ;;
@@ -19,13 +18,10 @@ for argument in "$@"; do
 done
 
 scripts/install-windows-deps.sh
-prefixes=$("$here/build-googletest.sh" | tail -n 1)
-if [ "$window" = ON ]; then
-  prefixes="$prefixes;$("$here/build-qt.sh" | tail -n 1)"
-fi
+googletest=$("$here/build-googletest.sh" | tail -n 1)
 
 # Wine keeps its state in a prefix of this run's own, so runs never meet;
-# test discovery during the build already starts the programs.
+# made before the tests, so no test pays for setting it up.
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/wirecalc-wine.XXXXXX")
 export WINEDEBUG=-all
@@ -39,8 +35,8 @@ wineboot --init >/dev/null 2>&1
 mkdir -p "$(dirname "$build_dir")"
 cmake -S . -B "$build_dir" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/$here/mingw-w64-x86_64.cmake" \
-  -DCMAKE_FIND_ROOT_PATH="$prefixes" -DCMAKE_PREFIX_PATH="$prefixes" \
-  -DWIRECALC_BUILD_UI="$window" -DWIRECALC_BUILD_BENCHMARKS=OFF >"$build_dir.configure.log" 2>&1 \
+  -DCMAKE_FIND_ROOT_PATH="$googletest" -DCMAKE_PREFIX_PATH="$googletest" \
+  -DWIRECALC_BUILD_UI=OFF -DWIRECALC_BUILD_BENCHMARKS=OFF >"$build_dir.configure.log" 2>&1 \
   || { cat "$build_dir.configure.log"; exit 1; }
 cmake --build "$build_dir" --parallel "$(nproc)"
 if [ "$test" = yes ]; then
