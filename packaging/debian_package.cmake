@@ -3,7 +3,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wirecalc)
 set(CPACK_PACKAGE_VENDOR "wirecalc developers")
-set(CPACK_PACKAGE_CONTACT "wirecalc developers")
+set(CPACK_PACKAGE_CONTACT ${WIRECALC_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WIRECALC_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "calculator of the resistance and voltage drop of a supply line")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
