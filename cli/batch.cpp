@@ -8,7 +8,6 @@
 #include <string>
 #include <system_error>
 #include <variant>
-#include <vector>
 
 #include <unistd.h>
 
@@ -39,7 +38,7 @@ std::string FaultText(CsvFault fault) {
         case CsvFault::StrayQuote: return "a quote stands inside an unquoted cell or after a closing quote";
         case CsvFault::UnclosedQuote: return "a quoted cell is not closed before the end of the line";
         case CsvFault::TooLong:
-            return "the row is longer than " + std::to_string(kMaxRowBytes) + " bytes; its cells are cut there, at " +
+            return "the row is longer than " + std::to_string(kMaxRowBytes) + " bytes and is cut at " +
                    std::string(kCutMark);
         case CsvFault::None: break;
     }

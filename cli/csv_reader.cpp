@@ -51,7 +51,7 @@ void CsvReader::Add(std::string_view consumed, std::string_view kept) {
     const std::size_t room = maxRecordBytes_ - std::min(recordBytes_, maxRecordBytes_);
     recordBytes_ += consumed.size();
     if (consumed.size() > room) {
-        record_.fault = CsvFault::TooLong;
+        MarkFault(CsvFault::TooLong);
         consumed = consumed.substr(0, room);
         // A run of text keeps what fits; a quote is kept whole or not at all.
         kept = kept.data() == consumed.data() ? kept.substr(0, room) : std::string_view{};
@@ -60,8 +60,9 @@ void CsvReader::Add(std::string_view consumed, std::string_view kept) {
     if (cellIndex_ < cells_.size()) cells_[cellIndex_].append(kept);
 }
 
-void CsvReader::MarkStrayQuote() {
-    if (record_.fault == CsvFault::None) record_.fault = CsvFault::StrayQuote;
+void CsvReader::MarkFault(CsvFault fault) {
+    // The first fault is named, but a cut record always says it was cut.
+    if (record_.fault == CsvFault::None || fault == CsvFault::TooLong) record_.fault = fault;
 }
 
 void CsvReader::EndCell() {
@@ -109,7 +110,7 @@ bool CsvReader::Next(std::string_view& input) {
             input.remove_prefix(n);
             if (input.empty()) continue;
             if (input.front() != '"') {  // the line ends inside the quotes
-                record_.fault = CsvFault::UnclosedQuote;
+                MarkFault(CsvFault::UnclosedQuote);
                 state_ = State::Unquoted;
                 continue;
             }
@@ -125,7 +126,7 @@ bool CsvReader::Next(std::string_view& input) {
                 state_ = State::Quoted;
                 continue;
             }
-            if (c != ',' && c != '\r' && c != '\n') MarkStrayQuote();
+            if (c != ',' && c != '\r' && c != '\n') MarkFault(CsvFault::StrayQuote);
             state_ = State::Unquoted;  // what follows the closing quote is read as unquoted text
         }
         CountLineBreaks(input.substr(0, 1));
@@ -140,7 +141,7 @@ bool CsvReader::Next(std::string_view& input) {
                 Add(input.substr(0, 1), {});
                 state_ = State::Quoted;
             } else {  // kept as text, so the record still ends at its line break
-                MarkStrayQuote();
+                MarkFault(CsvFault::StrayQuote);
                 Add(input.substr(0, 1), "\"");
             }
             input.remove_prefix(1);
@@ -156,7 +157,7 @@ bool CsvReader::Next(std::string_view& input) {
 
 bool CsvReader::Finish() {
     if (recordDone_) StartRecord();
-    if (state_ == State::Quoted) record_.fault = CsvFault::UnclosedQuote;
+    if (state_ == State::Quoted) MarkFault(CsvFault::UnclosedQuote);
     return EndRecord();
 }
 

@@ -59,7 +59,7 @@ private:
     // Counts consumed towards the record, keeps it as written and keeps
     // `kept` in the current cell.
     void Add(std::string_view consumed, std::string_view kept);
-    void MarkStrayQuote();
+    void MarkFault(CsvFault fault);
     void EndCell();
     bool EndRecord();
     void CountLineBreaks(std::string_view consumed);
