@@ -29,7 +29,7 @@ _wirecalc_cli() {
     fi
     if [[ -z $cur || $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--length= --voltage= --current= --section=
-            --entry= --material= --conductors= --batch --exact --locale --help -h" -- "$cur")
+            --entry= --material= --conductors= --batch --exact --locale --help -h --version" -- "$cur")
         # An option that takes a value waits for it right after its "=".
         if ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]]; then
             compopt -o nospace 2>/dev/null

@@ -15,12 +15,17 @@ debs=("$scratch"/*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "expected one package, found: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
 
-# The file name, the Version field and the changelog's newest entry carry the
-# one project version.
+# The file name, the changelog's newest entry, the metainfo's newest release
+# and wirecalc-cli --version carry the package's one version.
 version=$(dpkg-deb --field "$deb" Version)
 [[ $(basename "$deb") == wirecalc_"$version"_*.deb ]] || { echo "$(basename "$deb") is not named for $version"; exit 1; }
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wirecalc/changelog.gz | gunzip |
-  head -1 | grep -q "^wirecalc ($version) " || { echo "the packed changelog's newest entry is not for $version"; exit 1; }
+dpkg-deb -x "$deb" "$scratch/root"
+newest=$(zcat "$scratch/root/usr/share/doc/wirecalc/changelog.gz" | sed -n 1p)
+[[ $newest == "wirecalc ($version) "* ]] || { echo "the changelog's newest entry is not for $version: $newest"; exit 1; }
+grep -q "<release version=\"$version\"" "$scratch"/root/usr/share/metainfo/*.metainfo.xml ||
+  { echo "the metainfo's release is not $version"; exit 1; }
+cli_version=$("$scratch/root/usr/bin/wirecalc-cli" --version)
+[ "$cli_version" = "wirecalc-cli $version" ] || { echo "wirecalc-cli --version says '$cli_version', not $version"; exit 1; }
 
 status=0
 lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "$deb" || status=$?
