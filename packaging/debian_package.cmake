@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack settings of the Debian package; `cpack -G DEB` in the build folder
 # packs whatever the install rules put in place, under /usr.
 set(CPACK_GENERATOR DEB)

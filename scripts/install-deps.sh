@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build, the tests and the benchmarks
 # need, only when some are missing. Uses sudo when not root.
 set -euo pipefail
