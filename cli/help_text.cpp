@@ -51,19 +51,22 @@ Results:
 
 Batch input: CSV (RFC 4180 quoting; LF or CRLF line ends) whose first line is
   length,voltage,current,section,entry,material,conductors
-then one row per calculation. An empty cell takes the default above, a cell
-of only spaces reads as a value of only spaces (see above); blank lines are
-skipped. A quoted cell cannot span lines: every line gives its own row. Batch output: CSV with CRLF line ends, each row's cells
-followed by
+then one row per calculation. An empty cell takes the default above; a cell
+of only spaces is 0 in a number column, an error in the others (see above).
+Blank lines are skipped; every other line gives exactly one output row, in
+order (a quoted cell cannot span lines). Batch output: CSV with CRLF line
+ends, each row's cells followed by
   resistance,drop,load_voltage,drop_percent,power_loss,error
 and with --exact by resistance_exact,drop_exact,load_voltage_exact.
 A row whose calculation fails has empty results and the error's message
 ("Floating point division by zero") in the error cell; the run goes on. A
 malformed row (a bad value, a wrong number of cells, a stray or unclosed
 quote, more than 65536 bytes) has empty results and "line N: ..." in the
-error cell, and the same message goes to standard error; its cells are given
-back as written (cells beyond the seventh joined into the seventh, a row cut
-after 65536 bytes ending in "[cut]"). Lines are counted from the header, line 1.
+error cell, and the same message goes to standard error. Its cells are given
+back so that the line can be found and mended: as written, quotes and all,
+when a quote is at fault; the cells from the seventh on joined as written into
+the seventh; a row cut at 65536 bytes ending in "[cut]". Lines are counted
+from the header, line 1.
 
 Exit status: 0 when every calculation completed; 1 when one failed or a row
 was malformed; 2 for a bad option or value, a missing or wrong header, or a
