@@ -12,7 +12,7 @@ namespace wirecalc::platform {
 // returned as it is when it is the nearest, otherwise the nearest is searched
 // for. Magnitudes from half the largest step above the largest finite value
 // give infinity.
-// Example: NearestExtended("1e-4951", 0.0L) == std::nextafter(0.0L, 1.0L).
+// Example: NearestExtended("3e-4951", LDBL_MIN) == LDBL_TRUE_MIN.
 long double NearestExtended(std::string_view text, long double candidate);
 
 }  // namespace wirecalc::platform
