@@ -41,6 +41,7 @@ TEST(NearestExtended, ReplacesAWrongCandidateByTheNearestValue)
         {"3.5 smallest steps tie to 4", test::ExactMidpoint(3, kSubnormalPower), LDBL_MIN, 4 * tiny},
         {"2.5 smallest steps tie to 2", test::ExactMidpoint(2, kSubnormalPower), 3 * tiny, 2 * tiny},
         {"half the smallest step ties to 0", test::ExactMidpoint(0, kSubnormalPower), tiny, 0.0L},
+        {"the smallest step from far above", "3e-4951", LDBL_MIN, tiny},
         {"above half the smallest step", test::ExactMidpoint(0, kSubnormalPower) + "1", 0.0L, tiny},
         {"below the binade of 1 ties up", test::ExactMidpoint(~std::uint64_t{0}, -64), 0.5L, 1.0L},
         {"just below that tie", test::DecrementLastDigit(test::ExactMidpoint(~std::uint64_t{0}, -64)), 1.0L,
