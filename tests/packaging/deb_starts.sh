@@ -5,7 +5,7 @@
 # Usage: deb_starts.sh CPACK BUILD_DIR
 set -euo pipefail
 cpack=$1 build=$2
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../real_window/xsession.sh"
 scratch=$xsession_scratch
 
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" ||
@@ -27,9 +27,8 @@ done
 
 dpkg -x "$deb" "$scratch/root"
 xsession_start
-"$scratch/root/usr/bin/wirecalc" &
-program=$!
-xsession_pids+=("$program")
+xsession_launch "$scratch/root/usr/bin/wirecalc"
+program=$xsession_program_pid
 window=$(xsession_window_of "$program" "Расчеты, связанные с проводами")
 # The desktop ties the window to its menu entry and icon by its class.
 wm_class=$(grep -h '^StartupWMClass=' "$scratch"/root/usr/share/applications/*.desktop | cut -d= -f2)
@@ -37,8 +36,5 @@ class=$(xprop -id "$window" WM_CLASS)
 [[ $class == *"\"$wm_class\"" ]] || { echo "the window's class is not $wm_class: $class"; exit 1; }
 icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ $icon == *"Icon (32 x 32)"* ]] || { echo "the window shows no 32x32 icon"; exit 1; }
-xsession_close_active
-status=0
-wait "$program" || status=$?
-[ "$status" -eq 0 ] || { echo "the program ended with exit code $status after Alt+F4"; exit 1; }
+xsession_close_program "$program" "$window"
 echo "$(basename "$deb"): installs, starts, and closes with exit code 0"
