@@ -9,11 +9,10 @@
 #include "calc/calc_state.h"
 #include "calc/locale_separators.h"
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
 #include "ui/window/form_layout.h"
 #include "ui/window/tform1.h"
 
-using wirecalc::test::ModalGuard;
 using wirecalc::ui::TForm1;
 
 namespace {
@@ -72,12 +71,10 @@ void Do(QAccessibleInterface* accessible, const QString& action)
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void treeReachesEveryControl();
     void everythingOperableHasAName();
     void resultBoxesReadAsTheirResults();
@@ -86,25 +83,11 @@ private slots:
     void fieldsReadAsTheirText_data();
     void fieldsReadAsTheirText();
     void choicesWorkThroughTheirActions();
-
-private:
-    ModalGuard guard_;
 };
 
 void AccessibilityTest::initTestCase()
 {
     wirecalc::ProgramLocaleSeparators() = {".", ","};
-}
-
-void AccessibilityTest::init()
-{
-    guard_.reset();
-}
-
-void AccessibilityTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-    QVERIFY(guard_.errors().isEmpty());
 }
 
 void AccessibilityTest::treeReachesEveryControl()

@@ -18,17 +18,19 @@
 #include <memory>
 
 #include "calc/locale_separators.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
 #include "ui/controls/field_beep.h"
 #include "ui/controls/rx_calc_edit.h"
-#include "ui/rules/field_number.h"
 
 using wirecalc::Extended;
 using wirecalc::LocaleSeparators;
 using wirecalc::ui::TRxCalcEdit;
 
-class RxCalcEditTest : public QObject {
+class RxCalcEditTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
+public:
+    RxCalcEditTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
+
 private slots:
     void init();
     void cleanup();
@@ -62,7 +64,6 @@ private:
     void enterByKeyboard() { field_->setFocus(Qt::TabFocusReason); }
     void leave() { other_->setFocus(Qt::TabFocusReason); }
 
-    wirecalc::test::ModalGuard guard_;
     std::unique_ptr<QWidget> host_;
     TRxCalcEdit* field_ = nullptr;
     QLineEdit* other_ = nullptr;
@@ -71,7 +72,7 @@ private:
 
 void RxCalcEditTest::init()
 {
-    guard_.reset();
+    GuardedUiTest::init();
     beeps_ = 0;
     wirecalc::ui::SetFieldBeepObserver([this] { ++beeps_; });
     makeField({".", ","});
@@ -82,7 +83,7 @@ void RxCalcEditTest::cleanup()
     host_.reset();
     wirecalc::ui::SetFieldBeepObserver({});
     wirecalc::ProgramLocaleSeparators() = LocaleSeparators{};
-    QVERIFY(!guard_.sawUnexpectedModal());
+    GuardedUiTest::cleanup();
 }
 
 void RxCalcEditTest::makeField(const LocaleSeparators& separators, int places)
@@ -252,16 +253,17 @@ void RxCalcEditTest::pasting_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<bool>("byMenu");  // the context menu's Paste, else Ctrl+V
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("number") << "12.5" << false << true;
-    QTest::newRow("more decimals than places") << "1.2345" << false << true;
-    QTest::newRow("grouped") << "1,234.5" << false << true;
-    QTest::newRow("no number") << "abc" << false << false;
-    QTest::newRow("beyond extended") << "1e99999" << false << false;
-    QTest::newRow("megabyte number") << "0." + QString(1 << 20, '0') + "1" << false << true;
-    QTest::newRow("megabyte beyond range") << "1" + QString(1 << 20, '0') << false << false;
-    QTest::newRow("megabyte no number") << QString(1 << 20, 'x') << false << false;
-    QTest::newRow("number by the menu") << "12.5" << true << true;
-    QTest::newRow("no number by the menu") << "abc" << true << false;
+    QTest::addColumn<double>("value");  // refused: the 7 it held
+    QTest::newRow("number") << "12.5" << false << true << 12.5;
+    QTest::newRow("more decimals than places") << "1.2345" << false << true << 1.2345;
+    QTest::newRow("grouped") << "1,234.5" << false << true << 1234.5;
+    QTest::newRow("no number") << "abc" << false << false << 7.0;
+    QTest::newRow("beyond extended") << "1e99999" << false << false << 7.0;
+    QTest::newRow("megabyte number") << "0." + QString(1 << 20, '0') + "1" << false << true << 0.0;
+    QTest::newRow("megabyte beyond range") << "1" + QString(1 << 20, '0') << false << false << 7.0;
+    QTest::newRow("megabyte no number") << QString(1 << 20, 'x') << false << false << 7.0;
+    QTest::newRow("number by the menu") << "12.5" << true << true << 12.5;
+    QTest::newRow("no number by the menu") << "abc" << true << false << 7.0;
 }
 
 void RxCalcEditTest::pasting()
@@ -269,6 +271,7 @@ void RxCalcEditTest::pasting()
     QFETCH(QString, clipboard);
     QFETCH(bool, byMenu);
     QFETCH(bool, accepted);
+    QFETCH(double, value);
     field_->setValue(7);
     enterByKeyboard();
     QGuiApplication::clipboard()->setText(clipboard);
@@ -293,7 +296,7 @@ void RxCalcEditTest::pasting()
     QCOMPARE(field_->text(), accepted ? clipboard : QString("7"));
     QCOMPARE(beeps_, accepted ? 0 : 1);
     QCOMPARE(changes.count(), accepted ? 1 : 0);
-    QVERIFY(std::isfinite(field_->value()));
+    QCOMPARE(static_cast<double>(field_->value()), value);
 }
 
 // ---- Escape, Enter
@@ -441,7 +444,7 @@ void RxCalcEditTest::calculatorTakesItsResult()
     QCOMPARE(texts, (QStringList{"0.333333333333333", "0.33"}));
     QCOMPARE(changes.count(), 2);
     QCOMPARE(field_->text(), QString("0.33"));
-    QCOMPARE(field_->value(), *wirecalc::ParseFieldNumber("0.33", "."));
+    QCOMPARE(field_->value(), 0.33L);
     QCOMPARE(edit()->selectedText(), QString("0.33"));
     QVERIFY(!edit()->isReadOnly());
     QCOMPARE(beeps_, 0);

@@ -12,6 +12,7 @@
 #include "calc/format_result.h"
 #include "support/form_driver.h"
 #include "support/modal_guard.h"
+#include "support/scoped_restore.h"
 
 using wirecalc::test::ModalGuard;
 
@@ -81,6 +82,7 @@ private slots:
 void SoakTest::randomKeystrokesAndClicks()
 {
     previousHandler = qInstallMessageHandler(DropPlatformLimits);
+    const wirecalc::test::AtScopeExit restoreHandler([] { qInstallMessageHandler(previousHandler); });
     ModalGuard guard;
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
@@ -137,7 +139,6 @@ void SoakTest::randomKeystrokesAndClicks()
             fail(QStringLiteral("the window closed"));
     }
 
-    qInstallMessageHandler(previousHandler);
     QVERIFY2(violation.isEmpty(), qPrintable(violation));
     QVERIFY(!guard.sawUnexpectedModal());
     QVERIFY(calculations > 100);

@@ -9,7 +9,9 @@
 
 #include "calc/locale_separators.h"
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
+#include "support/scoped_environment.h"
+#include "support/scoped_restore.h"
 #include "ui/app/app_title.h"
 #include "ui/app/application.h"
 #include "ui/app/font_configuration.h"
@@ -17,13 +19,9 @@
 #include "ui/window/layout_scaling.h"
 #include "ui/window/window_font.h"
 
-using wirecalc::test::ModalGuard;
-
-class WindowAppTest : public QObject {
+class WindowAppTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void title_data();
     void title();
     void titleComesFromTheProgramFile();
@@ -38,21 +36,7 @@ private slots:
     void scaledEdges();
     void windowOnAnotherDensity_data();
     void windowOnAnotherDensity();
-
-private:
-    ModalGuard guard_;
 };
-
-void WindowAppTest::init()
-{
-    guard_.reset();
-}
-
-void WindowAppTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-    QVERIFY(guard_.errors().isEmpty());
-}
 
 void WindowAppTest::title_data()
 {
@@ -139,8 +123,10 @@ void WindowAppTest::onlyTheProgramsFacesAreListed()
 
 void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
 {
-    const QByteArray previous = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "C.UTF-8");
+    // Destroyed in reverse order: the variable comes back, then the
+    // separators are read from it again.
+    const wirecalc::test::AtScopeExit readAgain([] { wirecalc::ReadLocaleSeparators(); });
+    wirecalc::test::ScopedEnvironment lcAll("LC_ALL", "C.UTF-8");
     wirecalc::ReadLocaleSeparators();
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
@@ -149,7 +135,7 @@ void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
 
     // The field texts keep their "."; with "," as the decimal separator and
     // a blank as the thousands separator they still read the same.
-    qputenv("LC_ALL", "ru_RU.UTF-8");
+    lcAll.set("ru_RU.UTF-8");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
     QCOMPARE(wirecalc::ProgramLocaleSeparators().decimal, std::string(","));
@@ -157,12 +143,6 @@ void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->Panel6->text(), QStringLiteral("11,650"));
     QCOMPARE(form->Panel3->text(), QStringLiteral("35,000"));
-
-    if (previous.isNull())
-        qunsetenv("LC_ALL");
-    else
-        qputenv("LC_ALL", previous);
-    wirecalc::ReadLocaleSeparators();
 }
 
 void WindowAppTest::mulDiv_data()

@@ -8,10 +8,8 @@
 
 #include "calc/calc_state.h"
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
 #include "ui/app/error_display.h"
-
-using wirecalc::test::ModalGuard;
 
 namespace {
 
@@ -21,31 +19,19 @@ const QString kOverflow = QStringLiteral("Floating point overflow.");
 
 }  // namespace
 
-class WindowErrorsTest : public QObject {
+class WindowErrorsTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
+public:
+    WindowErrorsTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
+
 private slots:
-    void init();
-    void cleanup();
     void errorBoxText_data();
     void errorBoxText();
     void failedCalculation_data();
     void failedCalculation();
     void fieldTooLargeForItsStore();
     void realErrorBox();
-
-private:
-    ModalGuard guard_;
 };
-
-void WindowErrorsTest::init()
-{
-    guard_.reset();
-}
-
-void WindowErrorsTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-}
 
 void WindowErrorsTest::errorBoxText_data()
 {

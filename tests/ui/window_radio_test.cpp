@@ -5,9 +5,7 @@
 
 #include "calc/calc_state.h"
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
-
-using wirecalc::test::ModalGuard;
+#include "support/guarded_ui_test.h"
 
 namespace {
 
@@ -41,31 +39,15 @@ QStringList CheckedButtons(const wirecalc::ui::TForm1& form)
 
 }  // namespace
 
-class WindowRadioTest : public QObject {
+class WindowRadioTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void clicks_data();
     void clicks();
     void spaceOnTheCheckedButtonRunsNothing();
     void arrowKeys_data();
     void arrowKeys();
-
-private:
-    ModalGuard guard_;
 };
-
-void WindowRadioTest::init()
-{
-    guard_.reset();
-}
-
-void WindowRadioTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-    QVERIFY(guard_.errors().isEmpty());
-}
 
 void WindowRadioTest::clicks_data()
 {
