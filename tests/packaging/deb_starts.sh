@@ -8,8 +8,11 @@ cpack=$1 build=$2
 . "$(dirname "$0")/../real_window/xsession.sh"
 scratch=$xsession_scratch
 
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" ||
-  { cat "$scratch/cpack.log"; exit 1; }
+# CPack first brings the build up to date (its preinstall step), so on a
+# build that is not, this is a build; it may take what is left of the budget.
+timeout --kill-after=5 "$(xsession_seconds_left)" \
+  "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
+  { echo "cpack failed or did not finish within the test's time"; exit 1; }
 debs=("$scratch"/package/*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "expected one package, found: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
