@@ -10,11 +10,13 @@ set(WIRECALC_WINDOW_REPORT_SECONDS 20)
 
 # Gives `tests...` the label xvfb, the ctest timeout and the same limits for
 # their scripts; call it after any other ENVIRONMENT of those tests is set.
+# Python writes no bytecode into the source tree, which the licence-line
+# check reads while these run.
 function(wirecalc_real_window_tests timeout)
   math(EXPR budget "${timeout} - ${WIRECALC_WINDOW_REPORT_SECONDS}")
   set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT
     "XSESSION_WAIT=${WIRECALC_WINDOW_WAIT}" "XSESSION_BUDGET=${budget}"
-    "XSESSION_ARTIFACTS=${CMAKE_BINARY_DIR}/Testing/real_window")
+    "XSESSION_ARTIFACTS=${CMAKE_BINARY_DIR}/Testing/real_window" "PYTHONDONTWRITEBYTECODE=1")
   set_property(TEST ${ARGN} APPEND PROPERTY LABELS xvfb)
   set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${timeout})
 endfunction()
