@@ -257,6 +257,14 @@ bool TRxCalcEdit::eventFilter(QObject* watched, QEvent* event)
     return consumed;
 }
 
+// Keys that the edit box has no use for (Up, Down, Page Up...) end here, also
+// while the calculator is open: they neither move the focus nor scroll the
+// window.
+void TRxCalcEdit::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
 void TRxCalcEdit::hideEvent(QHideEvent* event)
 {
     closeCalculator();
@@ -475,7 +483,9 @@ void TRxCalcEdit::takeResult(bool completePending)
     const QString resultText = FromUtf8(CalculatorText(result, Separators()));
     closeCalculator();
     setEditingText(resultText, true);
-    setValue(result);
+    // The result as the calculator showed it: 2.675 rounds to 2.68, although
+    // the double nearest to it lies just below the half.
+    setValue(ConvertFieldText(Utf8(resultText), Separators()).value_or(result));
     edit_->selectAll();
 }
 

@@ -45,6 +45,11 @@ TForm1::TForm1(int pixelsPerInch, QWidget* parent) : QScrollArea(parent)
     viewport()->setBackgroundRole(QPalette::Window);
     setFont(WindowFont(ScaledFontHeight(kWindowFontHeight, pixelsPerInch)));
 
+    // Only the fields, the button and the radio buttons take the focus by a
+    // click: a click on the window's background, a panel, a frame or a label
+    // leaves it where it was. A scroll area takes it by default.
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
     auto* client = new QWidget(this);
     BuildForm(*this, client, LayoutScale(pixelsPerInch, fontMetrics().height()), navigation_);
     client->setMinimumSize(ControlsExtent(client));
@@ -141,7 +146,9 @@ bool TForm1::focusNextPrevChild(bool next)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // Only the focused control's own keys: a key that a field leaves unused
+    // passes its panel on the way up, and must not step from there.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & Qt::AltModifier)) {
             switch (key->key()) {
