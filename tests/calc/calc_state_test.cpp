@@ -1,4 +1,4 @@
-// The program-wide state and the ten stores that the window's handlers make.
+// The calculation state and the ten stores that the window's handlers make.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,11 +18,10 @@ std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 using StateWords = std::array<std::uint32_t, 11>;
 StateWords Words(const CalcState& state) { return std::bit_cast<StateWords>(state); }
 
-TEST(ProgramCalcStateTest, StartsAsElevenPositiveZerosAndIsOneInstance) {
-    const CalcState& state = ProgramCalcState();
+TEST(CalcStateTest, StartsAsElevenPositiveZeros) {
+    const CalcState state;
     static_assert(sizeof(CalcState) == 11 * sizeof(float));
     EXPECT_EQ(Words(state), StateWords{});
-    EXPECT_EQ(&ProgramCalcState(), &state);
 }
 
 struct FieldStoreCase {

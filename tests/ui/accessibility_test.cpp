@@ -75,7 +75,6 @@ void Do(QAccessibleInterface* accessible, const QString& action)
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void treeReachesEveryControl();
@@ -90,11 +89,6 @@ private slots:
 private:
     ModalGuard guard_;
 };
-
-void AccessibilityTest::initTestCase()
-{
-    wirecalc::ProgramLocaleSeparators() = {".", ","};
-}
 
 void AccessibilityTest::init()
 {
@@ -174,7 +168,7 @@ void AccessibilityTest::holdingPanelsArePanes_data()
 void AccessibilityTest::holdingPanelsArePanes()
 {
     QFETCH(QString, control);
-    TForm1 form;
+    wirecalc::test::TestForm form;
     QAccessibleInterface* accessible = AccessibleOf(form, control);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Pane);
@@ -223,7 +217,7 @@ void AccessibilityTest::choicesWorkThroughTheirActions()
     Do(aluminium, QAccessibleActionInterface::toggleAction());
     QVERIFY(aluminium->state().checked);
     QVERIFY(!copper->state().checked);
-    QCOMPARE(wirecalc::ProgramCalcState().Resistivity, 0.026f);
+    QCOMPARE(form->state.Resistivity, 0.026f);
     QVERIFY(AccessibleOf(*form, QStringLiteral("RadioButton4"))->state().checked);
 }
 

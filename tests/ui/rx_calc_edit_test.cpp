@@ -67,6 +67,7 @@ private:
     void leave() { other_->setFocus(Qt::TabFocusReason); }
 
     wirecalc::test::ModalGuard guard_;
+    LocaleSeparators separators_;  // the field's; they outlive it
     std::unique_ptr<QWidget> host_;
     TRxCalcEdit* field_ = nullptr;
     QLineEdit* other_ = nullptr;
@@ -85,16 +86,16 @@ void RxCalcEditTest::cleanup()
 {
     host_.reset();
     wirecalc::ui::SetFieldBeepObserver({});
-    wirecalc::ProgramLocaleSeparators() = LocaleSeparators{};
     QVERIFY(!guard_.sawUnexpectedModal());
 }
 
 void RxCalcEditTest::makeField(const LocaleSeparators& separators, int places)
 {
-    wirecalc::ProgramLocaleSeparators() = separators;
+    host_.reset();
+    separators_ = separators;
     host_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host_.get());
-    field_ = new TRxCalcEdit(host_.get());
+    field_ = new TRxCalcEdit(separators_, host_.get());
     field_->setDecimalPlaces(places);
     field_->setFixedSize(121, 21);
     other_ = new QLineEdit(host_.get());

@@ -19,6 +19,13 @@
 
 using wirecalc::test::ModalGuard;
 
+namespace {
+
+// The separators that the application keeps current, as main's are.
+wirecalc::LocaleSeparators programSeparators;
+
+}  // namespace
+
 class WindowAppTest : public QObject {
     Q_OBJECT
 private slots:
@@ -96,7 +103,7 @@ void WindowAppTest::icon()
     // The application reads the picture itself; Qt's XPM reader agrees.
     QCOMPARE(QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              picture.convertToFormat(QImage::Format_ARGB32));
-    wirecalc::ui::TForm1 form;
+    wirecalc::test::TestForm form;
     QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
@@ -141,9 +148,11 @@ void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
 {
     const QByteArray previous = qgetenv("LC_ALL");
     qputenv("LC_ALL", "C.UTF-8");
-    wirecalc::ReadLocaleSeparators();
-    auto form = wirecalc::test::ShowFreshForm();
-    QVERIFY(form);
+    programSeparators = wirecalc::UserLocaleSeparators();
+    wirecalc::CalcState state;
+    auto form = std::make_unique<wirecalc::ui::TForm1>(state, programSeparators);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
 
@@ -152,7 +161,7 @@ void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
     qputenv("LC_ALL", "ru_RU.UTF-8");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(wirecalc::ProgramLocaleSeparators().decimal, std::string(","));
+    QCOMPARE(programSeparators.decimal, std::string(","));
     QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->Panel6->text(), QStringLiteral("11,650"));
@@ -162,7 +171,6 @@ void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
         qunsetenv("LC_ALL");
     else
         qputenv("LC_ALL", previous);
-    wirecalc::ReadLocaleSeparators();
 }
 
 void WindowAppTest::mulDiv_data()
@@ -225,7 +233,7 @@ void WindowAppTest::windowOnAnotherDensity_data()
 void WindowAppTest::windowOnAnotherDensity()
 {
     QFETCH(int, pixelsPerInch);
-    wirecalc::ui::TForm1 form(pixelsPerInch);
+    wirecalc::test::TestForm form({}, pixelsPerInch);
     const int fontHeight = wirecalc::ui::ScaledFontHeight(11, pixelsPerInch);
     QCOMPARE(form.font().pixelSize(), fontHeight);
     const wirecalc::ui::LayoutScale scale(pixelsPerInch, form.fontMetrics().height());
@@ -245,7 +253,7 @@ void WindowAppTest::windowOnAnotherDensity()
 int main(int argc, char** argv)
 {
     wirecalc::ui::UseProgramFontConfiguration();
-    wirecalc::ui::Application application(argc, argv);
+    wirecalc::ui::Application application(argc, argv, programSeparators);
     WindowAppTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "calc/extended.h"
+#include "calc/locale_separators.h"
 #include "ui/rules/calculator_engine.h"
 
 class QLineEdit;
@@ -19,7 +20,9 @@ class CalculatorPopup;
 class TRxCalcEdit : public QWidget {
     Q_OBJECT
 public:
-    explicit TRxCalcEdit(QWidget* parent = nullptr);
+    // The field writes and reads numbers with `separators` as they are at
+    // each use; they outlive the field.
+    explicit TRxCalcEdit(const LocaleSeparators& separators, QWidget* parent = nullptr);
 
     // Converts the current text afresh and stores the result; a text that is
     // no number reads, and stores, 0. Never fails; always finite.
@@ -86,6 +89,7 @@ private:
     void storeValue(Extended value);
     void showDisplay();
 
+    const LocaleSeparators& separators_;
     QLineEdit* edit_;
     QToolButton* button_;
     CalculatorPopup* popup_ = nullptr;
