@@ -12,6 +12,10 @@ namespace {
 // The texts the four numeric fields show when the window opens, by column.
 constexpr std::array<std::string_view, 4> kStartTexts = {"1", "12", "0.01", "0.001"};
 
+// Numbers are read with "." as the decimal point and no digit grouping,
+// whatever the user's locale.
+const LocaleSeparators kCSeparators{".", ""};
+
 // A radio pair: the button checked at start and the other one.
 struct Choice {
     InputColumn column;
@@ -62,7 +66,7 @@ LineOutcome CalculateLine(const LineTexts& texts) {
     std::array<Extended, 4> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::string_view text = texts[i].empty() ? kStartTexts[i] : texts[i];
-        const std::optional<Extended> number = ParseFieldNumber(text, ".");
+        const std::optional<Extended> number = ConvertFieldText(text, kCSeparators);
         if (!number) return BadValue{InputColumn(i), QuoteForMessage(text) + " is not a valid floating point value"};
         numbers[i] = *number;
     }

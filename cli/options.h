@@ -10,7 +10,7 @@
 namespace wirecalc::cli {
 
 struct Options {
-    enum class Mode { Single, Batch, Help };
+    enum class Mode { Single, Batch, Help, Version };
     Mode mode = Mode::Single;
     // The value options by column ("--length" for InputColumn::Length); empty
     // when not given. They point into the arguments.
