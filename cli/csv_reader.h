@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits CSV text into records as RFC 4180 writes them (quoted cells, doubled
 // quotes), accepting LF, CRLF and lone CR line ends. Every line is one record:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One calculation of wirecalc-cli: seven input texts (a CSV row's cells or the
 // option values) go through the window's stores and Calculate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wirecalc-cli: the wire calculation of the wirecalc window for scripts and
 // batches. Reads its options, then runs one calculation or a CSV batch.
 #include <span>

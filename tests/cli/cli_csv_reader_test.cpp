@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV splitting: quoting, line ends, line numbers and the faults, each input
 // fed whole and in small blocks, which must not change what is read.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV writing: which cells are quoted and how, and that every written record
 // reads back to the same cells.
 #include <gtest/gtest.h>

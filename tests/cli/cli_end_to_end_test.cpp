@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built wirecalc-cli on small inputs and compares its whole output,
 // standard error and exit status.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line's calculation from its texts: the window's results for the same
 // inputs, the start values for empty texts, the three errors, refused texts,
 // and the two derived figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: value options in both forms, flags, and a clear message
 // for every bad argument.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's error display, and the guard that every event handler
 // runs through: no exception may unwind through Qt's event dispatch.

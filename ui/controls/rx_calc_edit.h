@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric field: a one-line edit with a small button at its right end
 // that drops down a calculator. Its text is the truth: every read of value()
