@@ -87,7 +87,7 @@ std::string SeparatorFromSetting(std::string_view setting, std::string_view defa
     return std::string(defaultSeparator);
 }
 
-void ReadLocaleSeparators()
+LocaleSeparators UserLocaleSeparators()
 {
     const LocaleSeparators defaults;
     LocaleSeparators separators = defaults;
@@ -97,7 +97,12 @@ void ReadLocaleSeparators()
         separators.thousands = ReadSeparator(numeric, THOUSEP, defaults.thousands);
         freelocale(numeric);
     }
-    ProgramLocaleSeparators() = std::move(separators);
+    return separators;
+}
+
+void ReadLocaleSeparators()
+{
+    ProgramLocaleSeparators() = UserLocaleSeparators();
 }
 
 }  // namespace wirecalc

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program-wide state and the ten stores that the window's handlers make.
+// The calculation state and the ten stores that the window's handlers make.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,9 +21,10 @@ std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 using StateWords = std::array<std::uint32_t, 11>;
 StateWords Words(const CalcState& state) { return std::bit_cast<StateWords>(state); }
 
-TEST(ProgramCalcStateTest, StartsAsElevenPositiveZeros) {
+TEST(CalcStateTest, StartsAsElevenPositiveZeros) {
+    const CalcState state;
     static_assert(sizeof(CalcState) == 11 * sizeof(float));
-    EXPECT_EQ(Words(ProgramCalcState()), StateWords{});
+    EXPECT_EQ(Words(state), StateWords{});
 }
 
 struct FieldStoreCase {

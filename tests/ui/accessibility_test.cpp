@@ -75,7 +75,6 @@ void Do(QAccessibleInterface* accessible, const QString& action)
 class AccessibilityTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void treeReachesEveryControl();
     void everythingOperableHasAName();
     void resultBoxesReadAsTheirResults();
@@ -85,11 +84,6 @@ private slots:
     void fieldsReadAsTheirText();
     void choicesWorkThroughTheirActions();
 };
-
-void AccessibilityTest::initTestCase()
-{
-    wirecalc::ProgramLocaleSeparators() = {".", ","};
-}
 
 void AccessibilityTest::treeReachesEveryControl()
 {
@@ -158,7 +152,7 @@ void AccessibilityTest::holdingPanelsArePanes_data()
 void AccessibilityTest::holdingPanelsArePanes()
 {
     QFETCH(QString, control);
-    TForm1 form;
+    wirecalc::test::TestForm form;
     QAccessibleInterface* accessible = AccessibleOf(form, control);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Pane);
@@ -207,7 +201,7 @@ void AccessibilityTest::choicesWorkThroughTheirActions()
     Do(aluminium, QAccessibleActionInterface::toggleAction());
     QVERIFY(aluminium->state().checked);
     QVERIFY(!copper->state().checked);
-    QCOMPARE(wirecalc::ProgramCalcState().Resistivity, 0.026f);
+    QCOMPARE(form->state.Resistivity, 0.026f);
     QVERIFY(AccessibleOf(*form, QStringLiteral("RadioButton4"))->state().checked);
 }
 

@@ -30,6 +30,7 @@ private slots:
     void glyphHasTwoStates();
 
 private:
+    const wirecalc::LocaleSeparators separators_;
     std::unique_ptr<QWidget> field_;
     CalculatorPopup* popup_ = nullptr;
 };
@@ -40,7 +41,7 @@ void CalculatorPopupTest::init()
     field_ = std::make_unique<QWidget>();
     field_->resize(121, 21);
     field_->show();
-    popup_ = new CalculatorPopup(field_.get());
+    popup_ = new CalculatorPopup(field_.get(), separators_);
     popup_->open();
 }
 

@@ -48,8 +48,12 @@ private slots:
     void displayAndEditingText_data();
     void displayAndEditingText();
     void changedOnlyForRealChanges();
+    void pastedTiesRoundAway_data();
+    void pastedTiesRoundAway();
     void calculatorTakesItsResult_data();
     void calculatorTakesItsResult();
+    void calculatorResultRoundsAsShown_data();
+    void calculatorResultRoundsAsShown();
     void calculatorClosesWithoutChange_data();
     void calculatorClosesWithoutChange();
     void calculatorKeepsTheFocusAndIsReadOnly();
@@ -65,6 +69,7 @@ private:
     void enterByKeyboard() { field_->setFocus(Qt::TabFocusReason); }
     void leave() { other_->setFocus(Qt::TabFocusReason); }
 
+    LocaleSeparators separators_;  // the field's; they outlive it
     std::unique_ptr<QWidget> host_;
     TRxCalcEdit* field_ = nullptr;
     QLineEdit* other_ = nullptr;
@@ -83,16 +88,16 @@ void RxCalcEditTest::cleanup()
 {
     host_.reset();
     wirecalc::ui::SetFieldBeepObserver({});
-    wirecalc::ProgramLocaleSeparators() = LocaleSeparators{};
     GuardedUiTest::cleanup();
 }
 
 void RxCalcEditTest::makeField(const LocaleSeparators& separators, int places)
 {
-    wirecalc::ProgramLocaleSeparators() = separators;
+    host_.reset();
+    separators_ = separators;
     host_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host_.get());
-    field_ = new TRxCalcEdit(host_.get());
+    field_ = new TRxCalcEdit(separators_, host_.get());
     field_->setDecimalPlaces(places);
     field_->setFixedSize(121, 21);
     other_ = new QLineEdit(host_.get());
@@ -403,6 +408,44 @@ void RxCalcEditTest::changedOnlyForRealChanges()
     QCOMPARE(changes.count(), 6);
 }
 
+// A number pasted with more decimals than the field shows is rounded as
+// written, half away from zero, though its nearest extended number lies just
+// below the half.
+void RxCalcEditTest::pastedTiesRoundAway_data()
+{
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");    // without the focus
+    QTest::addColumn<QString>("editing");  // entered again
+    QTest::newRow("0.0005 with three places") << 3 << ",0.###" << "0.0005" << "0.001" << "0.001";
+    QTest::newRow("0.005 with two places") << 2 << ",0.##" << "0.005" << "0.01" << "0.01";
+    QTest::newRow("1.005 with two places") << 2 << ",0.##" << "1.005" << "1.01" << "1.01";
+    QTest::newRow("negative") << 3 << ",0.###" << "-0.0005" << "-0.001" << "-0.001";
+    QTest::newRow("grouped") << 3 << ",0.###" << "123456.0005" << "123,456.001" << "123456.001";
+    QTest::newRow("just below the half as written") << 3 << ",0.###" << "0.00049999" << "0" << "0";
+}
+
+void RxCalcEditTest::pastedTiesRoundAway()
+{
+    QFETCH(int, places);
+    QFETCH(QString, format);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, editing);
+    makeField({".", ","}, places);
+    field_->setDisplayFormat(format);
+    enterByKeyboard();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field_->text(), pasted);
+
+    leave();
+    QCOMPARE(edit()->text(), shown);
+    enterByKeyboard();
+    QCOMPARE(field_->text(), editing);
+}
+
 // ---- The calculator
 
 void RxCalcEditTest::calculatorTakesItsResult_data()
@@ -449,6 +492,33 @@ void RxCalcEditTest::calculatorTakesItsResult()
     QCOMPARE(edit()->selectedText(), QString("0.33"));
     QVERIFY(!edit()->isReadOnly());
     QCOMPARE(beeps_, 0);
+}
+
+// The result is rounded to the field's places as the calculator showed it,
+// not from the double nearest to it, which may lie just below the half.
+void RxCalcEditTest::calculatorResultRoundsAsShown_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("texts");  // as each change shows them
+    QTest::newRow("2.675") << "2.675=" << QStringList{"2.675", "2.68"};
+    QTest::newRow("1.005") << "1.005=" << QStringList{"1.005", "1.01"};
+    QTest::newRow("negative") << "1.005_=" << QStringList{"-1.005", "-1.01"};
+    QTest::newRow("computed") << "2.01*0.5=" << QStringList{"1.005", "1.01"};
+    QTest::newRow("below the half") << "1.00499=" << QStringList{"1.00499", "1"};
+}
+
+void RxCalcEditTest::calculatorResultRoundsAsShown()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, texts);
+    enterByKeyboard();
+    QStringList changes;
+    connect(field_, &TRxCalcEdit::changed, this, [&] { changes << field_->text(); });
+    QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClicks(edit(), keys);
+
+    QVERIFY(!field_->isCalculatorOpen());
+    QCOMPARE(changes, texts);
 }
 
 void RxCalcEditTest::calculatorClosesWithoutChange_data()

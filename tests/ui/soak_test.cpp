@@ -87,7 +87,7 @@ void SoakTest::randomKeystrokesAndClicks()
     ModalGuard guard;
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
-    const wirecalc::CalcState& state = wirecalc::ProgramCalcState();
+    const wirecalc::CalcState& state = form->state;
 
     // The boxes as they should read; only a completed calculation changes them.
     QStringList expected = ResultTexts(*form);

@@ -20,6 +20,13 @@
 #include "ui/window/layout_scaling.h"
 #include "ui/window/window_font.h"
 
+namespace {
+
+// The separators that the application keeps current, as main's are.
+wirecalc::LocaleSeparators programSeparators;
+
+}  // namespace
+
 class WindowAppTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 private slots:
@@ -81,7 +88,7 @@ void WindowAppTest::icon()
     // The application reads the picture itself; Qt's XPM reader agrees.
     QCOMPARE(QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              picture.convertToFormat(QImage::Format_ARGB32));
-    wirecalc::ui::TForm1 form;
+    wirecalc::test::TestForm form;
     QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
@@ -126,11 +133,13 @@ void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
 {
     // Destroyed in reverse order: the variable comes back, then the
     // separators are read from it again.
-    const wirecalc::test::AtScopeExit readAgain([] { wirecalc::ReadLocaleSeparators(); });
+    const wirecalc::test::AtScopeExit readAgain([] { programSeparators = wirecalc::UserLocaleSeparators(); });
     wirecalc::test::ScopedEnvironment lcAll("LC_ALL", "C.UTF-8");
-    wirecalc::ReadLocaleSeparators();
-    auto form = wirecalc::test::ShowFreshForm();
-    QVERIFY(form);
+    programSeparators = wirecalc::UserLocaleSeparators();
+    wirecalc::CalcState state;
+    auto form = std::make_unique<wirecalc::ui::TForm1>(state, programSeparators);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
 
@@ -139,7 +148,7 @@ void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
     lcAll.set("ru_RU.UTF-8");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(wirecalc::ProgramLocaleSeparators().decimal, std::string(","));
+    QCOMPARE(programSeparators.decimal, std::string(","));
     QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->Panel6->text(), QStringLiteral("11,650"));
@@ -206,7 +215,7 @@ void WindowAppTest::windowOnAnotherDensity_data()
 void WindowAppTest::windowOnAnotherDensity()
 {
     QFETCH(int, pixelsPerInch);
-    wirecalc::ui::TForm1 form(pixelsPerInch);
+    wirecalc::test::TestForm form({}, pixelsPerInch);
     const int fontHeight = wirecalc::ui::ScaledFontHeight(11, pixelsPerInch);
     QCOMPARE(form.font().pixelSize(), fontHeight);
     const wirecalc::ui::LayoutScale scale(pixelsPerInch, form.fontMetrics().height());
@@ -226,7 +235,7 @@ void WindowAppTest::windowOnAnotherDensity()
 int main(int argc, char** argv)
 {
     wirecalc::ui::UseProgramFontConfiguration();
-    wirecalc::ui::Application application(argc, argv);
+    wirecalc::ui::Application application(argc, argv, programSeparators);
     WindowAppTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -97,7 +97,7 @@ void WindowErrorsTest::failedCalculation()
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    const wirecalc::CalcState& state = wirecalc::ProgramCalcState();
+    const wirecalc::CalcState& state = form->state;
     const float loadVoltage = state.LoadVoltage;
 
     if (diameter)
@@ -133,7 +133,7 @@ void WindowErrorsTest::fieldTooLargeForItsStore()
     QVERIFY(form);
     wirecalc::test::TypeInto(form->RxCalcEdit1, QStringLiteral("1e39"));
     QCOMPARE(guard_.errors(), QStringList{kOverflow});
-    const wirecalc::CalcState& state = wirecalc::ProgramCalcState();
+    const wirecalc::CalcState& state = form->state;
     QCOMPARE(state.WireLength, 1000.0f);
 
     QTest::keyClick(wirecalc::test::EditOf(form->RxCalcEdit1), Qt::Key_0);

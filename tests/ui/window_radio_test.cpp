@@ -13,18 +13,16 @@ namespace {
 // A value no handler ever stores: a store shows as a change of it.
 constexpr float kUntouched = -7.0f;
 
-void MarkChoicesUntouched()
+void MarkChoicesUntouched(wirecalc::CalcState& state)
 {
-    wirecalc::CalcState& state = wirecalc::ProgramCalcState();
     state.SectionMode = kUntouched;
     state.Resistivity = kUntouched;
     state.ConductorCount = kUntouched;
 }
 
 // The three values the radio buttons store, in one list.
-QList<float> Choices()
+QList<float> Choices(const wirecalc::CalcState& state)
 {
-    const wirecalc::CalcState& state = wirecalc::ProgramCalcState();
     return {state.SectionMode, state.Resistivity, state.ConductorCount};
 }
 
@@ -88,12 +86,12 @@ void WindowRadioTest::clicks()
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
     for (const QString& name : clicks) {
-        MarkChoicesUntouched();
+        MarkChoicesUntouched(form->state);
         auto* radio = form->findChild<wirecalc::ui::TRadioButton*>(name);
         // Anywhere in the button's box, not only on its mark or caption.
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->width() - 2, radio->height() / 2));
     }
-    QCOMPARE(Choices(), choices);
+    QCOMPARE(Choices(form->state), choices);
     QCOMPARE(CheckedButtons(*form), checked);
 }
 
@@ -101,12 +99,12 @@ void WindowRadioTest::spaceOnTheCheckedButtonRunsNothing()
 {
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
-    MarkChoicesUntouched();
+    MarkChoicesUntouched(form->state);
     for (auto* radio : {form->RadioButton1, form->RadioButton4, form->RadioButton6}) {
         radio->setFocus(Qt::TabFocusReason);
         wirecalc::test::PressKey(*form, Qt::Key_Space);
     }
-    QCOMPARE(Choices(), (QList<float>{kUntouched, kUntouched, kUntouched}));
+    QCOMPARE(Choices(form->state), (QList<float>{kUntouched, kUntouched, kUntouched}));
 }
 
 void WindowRadioTest::arrowKeys_data()
@@ -149,10 +147,10 @@ void WindowRadioTest::arrowKeys()
     QVERIFY(form);
     form->findChild<QWidget*>(from)->setFocus(Qt::OtherFocusReason);
     QCOMPARE(wirecalc::test::FocusedControl(*form), from);
-    MarkChoicesUntouched();
+    MarkChoicesUntouched(form->state);
     wirecalc::test::PressKey(*form, Qt::Key(key));
     QCOMPARE(wirecalc::test::FocusedControl(*form), to);
-    QCOMPARE(Choices(), choices);
+    QCOMPARE(Choices(form->state), choices);
 }
 
 QTEST_MAIN(WindowRadioTest)

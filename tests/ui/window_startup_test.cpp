@@ -39,7 +39,7 @@ void WindowStartupTest::startUpState()
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
 
-    for (const float value : wirecalc::test::StateValues(wirecalc::ProgramCalcState()))
+    for (const float value : wirecalc::test::StateValues(form->state))
         QCOMPARE(value, 0.0f);
     QCOMPARE(form->Panel2->text(), QString());
     QCOMPARE(form->Panel3->text(), QString());
@@ -119,7 +119,7 @@ void WindowStartupTest::everyControlWhereTheLayoutPutsIt()
     QFETCH(QRect, bounds);
     QFETCH(QString, parent);
     QFETCH(QString, caption);
-    TForm1 form;
+    wirecalc::test::TestForm form;
     QCOMPARE(form.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(Label|RxLabel|Panel|RxCalcEdit|Button|"
                                                                             "RadioGroup|RadioButton)[0-9]$")))
                  .size(),
@@ -175,7 +175,7 @@ void WindowStartupTest::screenReaderNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(int, role);
-    TForm1 form;
+    wirecalc::test::TestForm form;
     QWidget* widget = control == form.objectName() ? &form : form.findChild<QWidget*>(control);
     QVERIFY(widget);
     // A numeric field is met through the line edit it types into.
