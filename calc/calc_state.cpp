@@ -3,11 +3,6 @@
 
 namespace wirecalc {
 
-CalcState& ProgramCalcState() {
-    static CalcState state;
-    return state;
-}
-
 // Each narrowing store assigns only after Narrow has succeeded, so a value
 // too large for 32 bits leaves the target as it was.
 void StoreWireLength(CalcState& state, Extended fieldValue) { state.WireLength = Narrow(fieldValue); }

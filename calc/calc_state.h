@@ -26,9 +26,6 @@ struct CalcState {
 inline constexpr float kCopperResistivity = 0.0175f;
 inline constexpr float kAluminiumResistivity = 0.026f;
 
-// The one state of the running program; it lives outside the window.
-CalcState& ProgramCalcState();
-
 // The numeric fields' stores: narrow the field's value into its target.
 // Throw EOverflow and leave the target unchanged when it does not fit.
 void StoreWireLength(CalcState& state, Extended fieldValue);

@@ -51,15 +51,19 @@ std::string SeparatorFromSetting(std::string_view setting, std::string_view defa
     return std::string(defaultSeparator);
 }
 
-void ReadLocaleSeparators()
+LocaleSeparators UserLocaleSeparators()
 {
     const LocaleSeparators defaults;
     const platform::NumericLocaleSettings settings = platform::ReadNumericLocaleSettings();
     const auto separator = [](const std::optional<std::string>& setting, std::string_view defaultSeparator) {
         return setting ? SeparatorFromSetting(*setting, defaultSeparator) : std::string(defaultSeparator);
     };
-    ProgramLocaleSeparators() = {separator(settings.decimal, defaults.decimal),
-                                 separator(settings.thousands, defaults.thousands)};
+    return {separator(settings.decimal, defaults.decimal), separator(settings.thousands, defaults.thousands)};
+}
+
+void ReadLocaleSeparators()
+{
+    ProgramLocaleSeparators() = UserLocaleSeparators();
 }
 
 }  // namespace wirecalc

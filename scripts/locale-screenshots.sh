@@ -12,7 +12,7 @@ build=${1:-build/release}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -Wno-dev >/dev/null
 cmake --build "$build" -j "$(nproc)" --target wirecalc
 for locale in ru_RU de_DE C; do
-  LANG=$locale.UTF-8 LC_ALL='' LC_NUMERIC='' tests/a11y/with_program.sh "$build/ui/wirecalc" \
+  LANG=$locale.UTF-8 LC_ALL='' LC_NUMERIC='' tests/real_window/with_program.sh "$build/ui/wirecalc" \
     tests/locale/separators_check.py --screenshot "docs/locale-$locale.png"
   echo "docs/locale-$locale.png"
 done

@@ -16,7 +16,7 @@ if [ -z "$program" ]; then
 fi
 program=$(realpath "$program")
 
-. tests/xvfb/window_session.sh
+. tests/real_window/window_session.sh
 xsession_start
 xsession_start_accessibility
 window_start "$program"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // wirecalc: the supply line of an electrical load, in one window.
+#include "calc/calc_state.h"
 #include "calc/locale_separators.h"
 #include "ui/app/application.h"
 #include "ui/app/font_configuration.h"
@@ -7,11 +8,13 @@
 
 int main(int argc, char** argv)
 {
-    // The separators are in place before the window exists.
-    wirecalc::ReadLocaleSeparators();
+    // The run's one calculation state and one set of separators, alive as
+    // long as the program; the separators are in place before the window.
+    wirecalc::CalcState state;
+    wirecalc::LocaleSeparators separators = wirecalc::UserLocaleSeparators();
     wirecalc::ui::UseProgramFontConfiguration();
-    wirecalc::ui::Application application(argc, argv);
-    wirecalc::ui::TForm1 Form1(wirecalc::ui::Application::pixelsPerInch());
+    wirecalc::ui::Application application(argc, argv, separators);
+    wirecalc::ui::TForm1 Form1(state, separators, wirecalc::ui::Application::pixelsPerInch());
     Form1.show();
     return wirecalc::ui::Application::exec();
 }

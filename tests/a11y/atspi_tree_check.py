@@ -4,9 +4,11 @@ reader does, and checks the names, roles, states and extents of every
 control; then presses "Вычислить" and checks a choice through their
 accessible actions and reads the results back. Runs under with_program.sh,
 in a locale whose decimal separator is "." (C.UTF-8)."""
+import os
 import sys
 
-import accessible
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "real_window"))
+import accessible  # noqa: E402
 
 # Where the window's panels stand in its client area.
 PANEL1, PANEL4, PANEL5 = (8, 8), (328, 80), (328, 168)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program-wide state and the ten stores that the window's handlers make.
+// The calculation state and the ten stores that the window's handlers make.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +9,8 @@
 
 #include "calc/calc_state.h"
 #include "calc/float_errors.h"
+#include "support/case_name.h"
+#include "support/expect_throw_msg.h"
 
 namespace wirecalc {
 namespace {
@@ -19,11 +21,10 @@ std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 using StateWords = std::array<std::uint32_t, 11>;
 StateWords Words(const CalcState& state) { return std::bit_cast<StateWords>(state); }
 
-TEST(ProgramCalcStateTest, StartsAsElevenPositiveZerosAndIsOneInstance) {
-    const CalcState& state = ProgramCalcState();
+TEST(CalcStateTest, StartsAsElevenPositiveZeros) {
+    const CalcState state;
     static_assert(sizeof(CalcState) == 11 * sizeof(float));
     EXPECT_EQ(Words(state), StateWords{});
-    EXPECT_EQ(&ProgramCalcState(), &state);
 }
 
 struct FieldStoreCase {
@@ -53,12 +54,8 @@ TEST_P(FieldStores, ValueTooLargeLeavesTheTargetUnchanged) {
     CalcState state;
     c.store(state, 12.0L);
     for (const Extended tooLarge : {1e39L, -1e39L, 0x1.ffffffp127L}) {
-        try {
-            c.store(state, tooLarge);
-            ADD_FAILURE() << "no error for " << static_cast<double>(tooLarge);
-        } catch (const EOverflow& error) {
-            EXPECT_STREQ(error.what(), "Floating point overflow");
-        }
+        SCOPED_TRACE(static_cast<double>(tooLarge));
+        EXPECT_THROW_MSG(c.store(state, tooLarge), EOverflow, "Floating point overflow");
         EXPECT_EQ(state.*c.target, 12.0f);
     }
     c.store(state, 0x1.fffffefffffffffep127L);  // just below: the largest float
@@ -70,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldStores,
                                          FieldStoreCase{"voltage", StoreSupplyVoltage, &CalcState::SupplyVoltage},
                                          FieldStoreCase{"current", StoreLoadCurrent, &CalcState::LoadCurrent},
                                          FieldStoreCase{"section", StoreSectionValue, &CalcState::SectionValue}),
-                         [](const testing::TestParamInfo<FieldStoreCase>& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 struct RadioStoreCase {
     const char* name;
@@ -103,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         RadioStoreCase{"two_conductors", SelectOneConductor, SelectTwoConductors, &CalcState::ConductorCount, 0x40000000u},
         RadioStoreCase{"diameter_entry", SelectAreaEntry, SelectDiameterEntry, &CalcState::SectionMode, 0x3F800000u},
         RadioStoreCase{"area_entry", SelectDiameterEntry, SelectAreaEntry, &CalcState::SectionMode, 0x00000000u}),
-    [](const testing::TestParamInfo<RadioStoreCase>& info) { return std::string(info.param.name); });
+    wirecalc::test::CaseName{});
 
 }  // namespace
 }  // namespace wirecalc

@@ -6,8 +6,8 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -18,6 +18,9 @@
 #include "calc/calc_state.h"
 #include "calc/calculate.h"
 #include "calc/float_errors.h"
+#include "support/case_name.h"
+#include "support/exact_decimal.h"
+#include "support/expect_throw_msg.h"
 
 namespace wirecalc {
 namespace {
@@ -165,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0.0010000000474974513f, -35.0f, -0.3499999940395355f, 12.350000381469727f},
         ResultCase{"drop_lost_in_a_large_voltage", kNone, {0.001L, 1e30L, 1.0L, 0.01L}, 2.0f, kCopperResistivity,
                    0.0010000000474974513f, 35.0f, 0.3499999940395355f, 1.0000000150474662e+30f}),
-    [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+    wirecalc::test::CaseName{});
 
 // --- failures in steps 6 to 9, after a completed calculation
 
@@ -187,12 +190,7 @@ constexpr const char* kOverflow = "Floating point overflow";
 
 // Runs a calculation that must fail with `message`.
 void ExpectFailure(CalcState& state, const Inputs& inputs, const char* message) {
-    try {
-        Compute(state, inputs);
-        ADD_FAILURE() << "the calculation completed";
-    } catch (const FloatError& error) {
-        EXPECT_STREQ(error.what(), message);
-    }
+    EXPECT_THROW_MSG(Compute(state, inputs), FloatError, message);
 }
 
 // A corrected calculation after a failed one gives what a fresh start gives.
@@ -247,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0.0010000000474974513f, -35.0f, -1.3999999146751777e+38f},
         FailureCase{"load_voltage_of_a_negative_supply", kNone, {0.001L, -3e38L, 1.0L, 4e36L}, kOverflow,
                     0.0010000000474974513f, 35.0f, 1.3999999146751777e+38f}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    wirecalc::test::CaseName{});
 
 // --- an input too large for 32 bits: step 4 stops at it
 
@@ -287,9 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, CalculateInputOverflow,
                                          InputOverflowCase{"voltage", 1, -1e39L},
                                          InputOverflowCase{"length", 2, 0x1.ffffffp127L},
                                          InputOverflowCase{"current", 3, std::numeric_limits<Extended>::max()}),
-                         [](const testing::TestParamInfo<InputOverflowCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         wirecalc::test::CaseName{});
 
 // --- single behaviours
 
@@ -317,15 +313,15 @@ TEST(CalculateTest, ChoiceTestsCountAnUnorderedValueAsEqual) {
     EXPECT_TRUE(SameFloat(state.LoadVoltage, 215.5436553955078f));
 }
 
+// kPi lies between the midpoints to its two neighbours, checked by exact
+// decimal expansion against the digits of pi, not against a bit pattern.
 TEST(CalculateTest, PiIsTheNearestExtendedValue) {
-    std::array<unsigned char, sizeof(Extended)> bytes{};
-    std::memcpy(bytes.data(), &kPi, sizeof kPi);
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, bytes.data(), 8);
-    std::memcpy(&signAndExponent, bytes.data() + 8, 2);
-    EXPECT_EQ(significand, 0xC90FDAA22168C235u);
-    EXPECT_EQ(signAndExponent, 0x4000u);
+    const std::string piDigits = "3.1415926535897932384626433832795028841971";  // 40 places, truncated
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(kPi, 62));
+    ASSERT_EQ(std::ldexp(static_cast<Extended>(significand), -62), kPi);
+    const auto truncated = [&](const std::string& text) { return text.substr(0, piDigits.size()); };
+    EXPECT_LT(truncated(test::ExactMidpoint(significand - 1, -62)), piDigits);
+    EXPECT_LT(piDigits, truncated(test::ExactMidpoint(significand, -62)));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -12,7 +11,10 @@
 #include <ostream>
 #include <random>
 #include <string>
-#include <vector>
+
+#include "support/case_name.h"
+#include "support/exact_decimal.h"
+#include "support/scoped_restore.h"
 
 namespace wirecalc {
 namespace {
@@ -26,41 +28,7 @@ float FromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
 
 // ---------------------------------------------------------------------------
 // The reference: the exact decimal expansion of the float as a digit string
-// (from m · 2^e or m · 5^s / 10^s in a base-10^9 big integer), rounded and
-// laid out by plain string operations.
-
-class BigDecimal {
-public:
-    explicit BigDecimal(std::uint32_t value) : limbs_{value % kBase, value / kBase} {}
-
-    void MultiplyBy(std::uint64_t factor)  // factor < 2^30
-    {
-        std::uint64_t carry = 0;
-        for (auto& limb : limbs_) {
-            const std::uint64_t product = limb * factor + carry;
-            limb = product % kBase;
-            carry = product / kBase;
-        }
-        while (carry != 0) {
-            limbs_.push_back(carry % kBase);
-            carry /= kBase;
-        }
-    }
-
-    std::string Digits() const
-    {
-        std::string text;
-        for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
-            std::string part = std::to_string(*limb);
-            text += std::string(9 - part.size(), '0') + part;
-        }
-        return text;
-    }
-
-private:
-    static constexpr std::uint64_t kBase = 1000000000;
-    std::vector<std::uint64_t> limbs_;
-};
+// (test::ExactDecimal), rounded and laid out by plain string operations.
 
 struct Expansion {
     std::string digits;   // all digits, possibly with leading zeros
@@ -71,21 +39,12 @@ Expansion ExactExpansion(float magnitude)
 {
     int exponent = 0;
     const float fraction = std::frexp(magnitude, &exponent);  // exact
-    BigDecimal number(static_cast<std::uint32_t>(std::ldexp(fraction, 24)));
-    int power2 = exponent - 24;
-    int places = 0;
-    for (; power2 > 0; power2 -= std::min(power2, 20)) number.MultiplyBy(std::uint64_t{1} << std::min(power2, 20));
-    for (; power2 < 0; power2 += std::min(-power2, 12)) {
-        const int step = std::min(-power2, 12);
-        std::uint64_t five = 1;
-        for (int i = 0; i < step; ++i) five *= 5;
-        number.MultiplyBy(five);
-        places += step;
-    }
-    std::string digits = number.Digits();
-    if (static_cast<int>(digits.size()) <= places)
-        digits.insert(0, static_cast<std::size_t>(places + 1) - digits.size(), '0');
-    return {digits, static_cast<int>(digits.size()) - places};
+    const auto significand = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+    const std::string text = test::ExactDecimal(significand, exponent - 24);
+    const auto point = text.find('.');
+    if (point == std::string::npos)
+        return {text, static_cast<int>(text.size())};
+    return {text.substr(0, point) + text.substr(point + 1), static_cast<int>(point)};
 }
 
 std::string GroupByThrees(const std::string& digits, const std::string& separator)
@@ -212,7 +171,7 @@ TEST_P(FormatResultTable, ReferenceAgrees)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FormatResultTable, testing::ValuesIn(kTextRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 struct SeparatorRow {
     const char* name;
@@ -246,16 +205,15 @@ TEST_P(FormatResultSeparators, UsesThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, FormatResultSeparators, testing::ValuesIn(kSeparatorRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 TEST(FormatResultProgramSeparators, ReadsThemAtTheCall)
 {
-    const LocaleSeparators saved = ProgramLocaleSeparators();
+    const test::ScopedRestore saved(ProgramLocaleSeparators());
     ProgramLocaleSeparators() = kColumnB;
     EXPECT_EQ(FormatResult(1234.5678f), "1 234,600");
     ProgramLocaleSeparators() = kColumnA;
     EXPECT_EQ(FormatResult(1234.5678f), "1,234.600");
-    ProgramLocaleSeparators() = saved;
 }
 
 // ---------------------------------------------------------------------------

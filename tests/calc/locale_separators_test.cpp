@@ -2,15 +2,15 @@
 #include "calc/locale_separators.h"
 
 #include "calc/format_result.h"
+#include "support/case_name.h"
+#include "support/scoped_environment.h"
+#include "support/scoped_restore.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace wirecalc {
 namespace {
@@ -52,7 +52,7 @@ TEST_P(SeparatorFromSettingTable, GivesOneCharacterOrTheDefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SeparatorFromSettingTable, testing::ValuesIn(kSettingRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 // The locale as the environment names it; nullptr leaves a variable unset.
 struct EnvironmentRow {
@@ -86,32 +86,12 @@ const EnvironmentRow kEnvironmentRows[] = {
 // program-wide separators, afterwards.
 class LocaleEnvironment : public testing::Test {
 protected:
-    static constexpr const char* kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-
-    void SetUp() override
-    {
-        for (const char* variable : kVariables) {
-            const char* value = std::getenv(variable);
-            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-        }
-        savedSeparators_ = ProgramLocaleSeparators();
-    }
-
-    void TearDown() override
-    {
-        for (std::size_t i = 0; i < saved_.size(); ++i) Set(kVariables[i], saved_[i] ? saved_[i]->c_str() : nullptr);
-        ProgramLocaleSeparators() = savedSeparators_;
-    }
-
-    static void Set(const char* variable, const char* value)
-    {
-        if (value) setenv(variable, value, 1);
-        else unsetenv(variable);
-    }
+    test::ScopedEnvironment lcAll_{"LC_ALL"};
+    test::ScopedEnvironment lcNumeric_{"LC_NUMERIC"};
+    test::ScopedEnvironment lang_{"LANG"};
 
 private:
-    std::vector<std::optional<std::string>> saved_;
-    LocaleSeparators savedSeparators_;
+    test::ScopedRestore<LocaleSeparators> separators_{ProgramLocaleSeparators()};
 };
 
 class ReadLocaleSeparatorsTable : public LocaleEnvironment, public testing::WithParamInterface<EnvironmentRow> {};
@@ -119,9 +99,9 @@ class ReadLocaleSeparatorsTable : public LocaleEnvironment, public testing::With
 TEST_P(ReadLocaleSeparatorsTable, FillsTheProgramSeparators)
 {
     const EnvironmentRow& row = GetParam();
-    Set("LC_ALL", row.lcAll);
-    Set("LC_NUMERIC", row.lcNumeric);
-    Set("LANG", row.lang);
+    lcAll_.set(row.lcAll);
+    lcNumeric_.set(row.lcNumeric);
+    lang_.set(row.lang);
     ProgramLocaleSeparators() = {"x", "y"};
 
     ReadLocaleSeparators();
@@ -132,15 +112,15 @@ TEST_P(ReadLocaleSeparatorsTable, FillsTheProgramSeparators)
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, ReadLocaleSeparatorsTable, testing::ValuesIn(kEnvironmentRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 TEST_F(LocaleEnvironment, ResultTextsFollowTheNewLocale)
 {
-    Set("LC_ALL", "ru_RU.UTF-8");
+    lcAll_.set("ru_RU.UTF-8");
     ReadLocaleSeparators();
     EXPECT_EQ(FormatResult(1234.5678f), "1\u202F234,600");
 
-    Set("LC_ALL", "de_DE.UTF-8");
+    lcAll_.set("de_DE.UTF-8");
     ReadLocaleSeparators();
     EXPECT_EQ(FormatResult(1234.5678f), "1.234,600");
 }

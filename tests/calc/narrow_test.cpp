@@ -15,6 +15,7 @@
 
 #include "calc/extended.h"
 #include "calc/float_errors.h"
+#include "support/case_name.h"
 
 namespace wirecalc {
 namespace {
@@ -265,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         NarrowCase{"decimal_1e_minus_46", 1e-46L, 0x00000000u},
         NarrowCase{"extended_subnormal", std::numeric_limits<Extended>::denorm_min(), 0x00000000u},
         NarrowCase{"negative_zero", -0.0L, 0x80000000u}),
-    [](const testing::TestParamInfo<NarrowCase>& info) { return std::string(info.param.name); });
+    wirecalc::test::CaseName{});
 
 TEST(NarrowTest, NaNIsAnInvalidOperation) {
     EXPECT_THROW(Narrow(std::numeric_limits<Extended>::quiet_NaN()), EInvalidOp);

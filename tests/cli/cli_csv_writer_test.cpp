@@ -9,6 +9,7 @@
 
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "support/case_name.h"
 
 namespace wirecalc::cli {
 namespace {
@@ -42,7 +43,7 @@ TEST_P(CsvCellTest, QuotesWhenNeeded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvCellTest, testing::ValuesIn(kCellCases),
-                         [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 TEST(CsvWriterTest, EndsRecordsWithCrlf) {
     std::string line;

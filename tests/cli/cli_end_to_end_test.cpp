@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/run_program.h"
 #include "support/spawn.h"
 
@@ -245,7 +246,7 @@ TEST_P(EndToEndTest, Runs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndToEndTest, testing::ValuesIn(kRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 // The text indented by two spaces, as the help shows an example's output.
 std::string Indented(const std::string& text) {

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "cli/line_calculation.h"
+#include "support/case_name.h"
 
 namespace wirecalc::cli {
 namespace {
@@ -57,7 +58,7 @@ TEST_P(LineResultTest, GivesTheWindowsResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineResultTest, testing::ValuesIn(kResultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 struct FailureCase {
     const char* name;
@@ -88,7 +89,7 @@ TEST_P(LineFailureTest, GivesTheErrorsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineFailureTest, testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 // A row after a failed one gets what a fresh start gives.
 TEST(LineCalculationTest, LinesDoNotDependOnEachOther) {
@@ -139,7 +140,7 @@ TEST_P(LineNormalisedTest, ReadsAsTheFieldDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineNormalisedTest, testing::ValuesIn(kNormalisedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 struct BadValueCase {
     const char* name;
@@ -179,7 +180,7 @@ TEST_P(LineBadValueTest, NamesTheColumnAndText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineBadValueTest, testing::ValuesIn(kBadValueCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 // Expected figures computed apart with exact fractions: the correctly rounded
 // double of 100·drop/voltage, and the exact product drop·current.
@@ -214,7 +215,7 @@ TEST_P(LineFigureTest, DerivesFromTheStoredValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineFigureTest, testing::ValuesIn(kFigureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 }  // namespace
 }  // namespace wirecalc::cli

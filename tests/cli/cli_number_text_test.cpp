@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/number_text.h"
+#include "support/case_name.h"
 
 namespace wirecalc::cli {
 namespace {
@@ -47,7 +48,7 @@ TEST_P(ThreeDecimalsTest, WritesLikePrintf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThreeDecimalsTest, testing::ValuesIn(kDecimalsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 struct ShortestCase {
     const char* name;
@@ -76,7 +77,7 @@ TEST_P(ShortestFloatTest, Writes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShortestFloatTest, testing::ValuesIn(kShortestCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 // strtof, apart from the code under test, reads every text back to the same bits.
 TEST(ShortestFloatTest, RandomPatternsReadBack) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "support/case_name.h"
 
 namespace wirecalc::cli {
 namespace {
@@ -66,7 +67,7 @@ TEST_P(AcceptedOptionsTest, Reads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AcceptedOptionsTest, testing::ValuesIn(kAcceptedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 struct RefusedCase {
     const char* name;
@@ -100,7 +101,7 @@ TEST_P(RefusedOptionsTest, SaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptionsTest, testing::ValuesIn(kRefusedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         wirecalc::test::CaseName{});
 
 }  // namespace
 }  // namespace wirecalc::cli

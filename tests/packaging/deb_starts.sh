@@ -6,11 +6,14 @@
 # Usage: deb_starts.sh CPACK BUILD_DIR
 set -euo pipefail
 cpack=$1 build=$2
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../real_window/xsession.sh"
 scratch=$xsession_scratch
 
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" ||
-  { cat "$scratch/cpack.log"; exit 1; }
+# CPack first brings the build up to date (its preinstall step), so on a
+# build that is not, this is a build; it may take what is left of the budget.
+timeout --kill-after=5 "$(xsession_seconds_left)" \
+  "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
+  { echo "cpack failed or did not finish within the test's time"; exit 1; }
 debs=("$scratch"/package/*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "expected one package, found: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
@@ -28,9 +31,8 @@ done
 
 dpkg -x "$deb" "$scratch/root"
 xsession_start
-"$scratch/root/usr/bin/wirecalc" &
-program=$!
-xsession_pids+=("$program")
+xsession_launch "$scratch/root/usr/bin/wirecalc"
+program=$xsession_program_pid
 window=$(xsession_window_of "$program" "Расчеты, связанные с проводами")
 # The desktop ties the window to its menu entry and icon by its class.
 wm_class=$(grep -h '^StartupWMClass=' "$scratch"/root/usr/share/applications/*.desktop | cut -d= -f2)
@@ -38,8 +40,5 @@ class=$(xprop -id "$window" WM_CLASS)
 [[ $class == *"\"$wm_class\"" ]] || { echo "the window's class is not $wm_class: $class"; exit 1; }
 icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ $icon == *"Icon (32 x 32)"* ]] || { echo "the window shows no 32x32 icon"; exit 1; }
-xsession_close_active
-status=0
-wait "$program" || status=$?
-[ "$status" -eq 0 ] || { echo "the program ended with exit code $status after Alt+F4"; exit 1; }
+xsession_close_program "$program" "$window"
 echo "$(basename "$deb"): installs, starts, and closes with exit code 0"

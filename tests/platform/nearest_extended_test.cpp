@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "tests/rules/exact_decimal.h"
+#include "support/exact_decimal.h"
 
 namespace wirecalc::platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <random>
 
-#include "tests/rules/exact_decimal.h"
+#include "support/exact_decimal.h"
 
 namespace wirecalc {
 namespace {

@@ -10,11 +10,10 @@
 #include "calc/calc_state.h"
 #include "calc/locale_separators.h"
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
 #include "ui/window/form_layout.h"
 #include "ui/window/tform1.h"
 
-using wirecalc::test::ModalGuard;
 using wirecalc::ui::TForm1;
 
 namespace {
@@ -73,12 +72,9 @@ void Do(QAccessibleInterface* accessible, const QString& action)
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void treeReachesEveryControl();
     void everythingOperableHasAName();
     void resultBoxesReadAsTheirResults();
@@ -87,26 +83,7 @@ private slots:
     void fieldsReadAsTheirText_data();
     void fieldsReadAsTheirText();
     void choicesWorkThroughTheirActions();
-
-private:
-    ModalGuard guard_;
 };
-
-void AccessibilityTest::initTestCase()
-{
-    wirecalc::ProgramLocaleSeparators() = {".", ","};
-}
-
-void AccessibilityTest::init()
-{
-    guard_.reset();
-}
-
-void AccessibilityTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-    QVERIFY(guard_.errors().isEmpty());
-}
 
 void AccessibilityTest::treeReachesEveryControl()
 {
@@ -175,7 +152,7 @@ void AccessibilityTest::holdingPanelsArePanes_data()
 void AccessibilityTest::holdingPanelsArePanes()
 {
     QFETCH(QString, control);
-    TForm1 form;
+    wirecalc::test::TestForm form;
     QAccessibleInterface* accessible = AccessibleOf(form, control);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Pane);
@@ -224,7 +201,7 @@ void AccessibilityTest::choicesWorkThroughTheirActions()
     Do(aluminium, QAccessibleActionInterface::toggleAction());
     QVERIFY(aluminium->state().checked);
     QVERIFY(!copper->state().checked);
-    QCOMPARE(wirecalc::ProgramCalcState().Resistivity, 0.026f);
+    QCOMPARE(form->state.Resistivity, 0.026f);
     QVERIFY(AccessibleOf(*form, QStringLiteral("RadioButton4"))->state().checked);
 }
 

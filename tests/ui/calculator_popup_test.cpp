@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
 #include "ui/controls/calculator_glyph.h"
 #include "ui/controls/calculator_popup.h"
 
@@ -16,8 +16,11 @@ using wirecalc::ui::CalculatorPopup;
 
 Q_DECLARE_METATYPE(wirecalc::CalculatorKey)
 
-class CalculatorPopupTest : public QObject {
+class CalculatorPopupTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
+public:
+    CalculatorPopupTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
+
 private slots:
     void init();
     void cleanup();
@@ -27,24 +30,25 @@ private slots:
     void glyphHasTwoStates();
 
 private:
-    wirecalc::test::ModalGuard guard_;
+    const wirecalc::LocaleSeparators separators_;
     std::unique_ptr<QWidget> field_;
     CalculatorPopup* popup_ = nullptr;
 };
 
 void CalculatorPopupTest::init()
 {
+    GuardedUiTest::init();
     field_ = std::make_unique<QWidget>();
     field_->resize(121, 21);
     field_->show();
-    popup_ = new CalculatorPopup(field_.get());
+    popup_ = new CalculatorPopup(field_.get(), separators_);
     popup_->open();
 }
 
 void CalculatorPopupTest::cleanup()
 {
     field_.reset();
-    QVERIFY(!guard_.sawUnexpectedModal());
+    GuardedUiTest::cleanup();
 }
 
 void CalculatorPopupTest::buttons_data()
@@ -90,14 +94,35 @@ void CalculatorPopupTest::everyButtonNamed()
         QVERIFY(!button->accessibleName().isEmpty());
 }
 
+// The normal picture is black on transparent; the greyed one draws the same
+// pixels grey, over a white relief one pixel down and right.
 void CalculatorPopupTest::glyphHasTwoStates()
 {
     const QIcon glyph = wirecalc::ui::CalculatorGlyph();
-    const QImage normal = glyph.pixmap(QSize(13, 13), QIcon::Normal).toImage();
-    const QImage greyed = glyph.pixmap(QSize(13, 13), QIcon::Disabled).toImage();
-    QVERIFY(!normal.isNull());
-    QVERIFY(!greyed.isNull());
-    QVERIFY(normal != greyed);
+    const QImage normal = glyph.pixmap(QSize(13, 13), QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage greyed =
+        glyph.pixmap(QSize(13, 13), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(normal.size(), QSize(13, 13));
+    QCOMPARE(greyed.size(), QSize(13, 13));
+    const QRgb black = qRgb(0, 0, 0), grey = qRgb(128, 128, 128), white = qRgb(255, 255, 255);
+    const auto drawn = [&](int x, int y) { return normal.valid(x, y) && normal.pixel(x, y) == black; };
+    int blackPixels = 0, whitePixels = 0;
+    for (int y = 0; y < 13; ++y) {
+        for (int x = 0; x < 13; ++x) {
+            const QRgb pixel = normal.pixel(x, y);
+            QVERIFY2(pixel == black || qAlpha(pixel) == 0, qPrintable(QString("normal %1,%2").arg(x).arg(y)));
+            const QRgb expected = drawn(x, y) ? grey : drawn(x - 1, y - 1) ? white : 0;
+            if (expected)
+                QCOMPARE(greyed.pixel(x, y), expected);
+            else
+                QCOMPARE(qAlpha(greyed.pixel(x, y)), 0);
+            blackPixels += drawn(x, y);
+            whitePixels += expected == white;
+        }
+    }
+    QVERIFY(blackPixels > 30);  // the body's outline alone has 44
+    QVERIFY(whitePixels > 0);
+    QVERIFY(drawn(1, 0));       // the body's top left corner
 }
 
 QTEST_MAIN(CalculatorPopupTest)

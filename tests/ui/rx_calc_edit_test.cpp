@@ -19,17 +19,19 @@
 #include <memory>
 
 #include "calc/locale_separators.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
 #include "ui/controls/field_beep.h"
 #include "ui/controls/rx_calc_edit.h"
-#include "ui/rules/field_number.h"
 
 using wirecalc::Extended;
 using wirecalc::LocaleSeparators;
 using wirecalc::ui::TRxCalcEdit;
 
-class RxCalcEditTest : public QObject {
+class RxCalcEditTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
+public:
+    RxCalcEditTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
+
 private slots:
     void init();
     void cleanup();
@@ -46,8 +48,12 @@ private slots:
     void displayAndEditingText_data();
     void displayAndEditingText();
     void changedOnlyForRealChanges();
+    void pastedTiesRoundAway_data();
+    void pastedTiesRoundAway();
     void calculatorTakesItsResult_data();
     void calculatorTakesItsResult();
+    void calculatorResultRoundsAsShown_data();
+    void calculatorResultRoundsAsShown();
     void calculatorClosesWithoutChange_data();
     void calculatorClosesWithoutChange();
     void calculatorKeepsTheFocusAndIsReadOnly();
@@ -63,7 +69,7 @@ private:
     void enterByKeyboard() { field_->setFocus(Qt::TabFocusReason); }
     void leave() { other_->setFocus(Qt::TabFocusReason); }
 
-    wirecalc::test::ModalGuard guard_;
+    LocaleSeparators separators_;  // the field's; they outlive it
     std::unique_ptr<QWidget> host_;
     TRxCalcEdit* field_ = nullptr;
     QLineEdit* other_ = nullptr;
@@ -72,7 +78,7 @@ private:
 
 void RxCalcEditTest::init()
 {
-    guard_.reset();
+    GuardedUiTest::init();
     beeps_ = 0;
     wirecalc::ui::SetFieldBeepObserver([this] { ++beeps_; });
     makeField({".", ","});
@@ -82,16 +88,16 @@ void RxCalcEditTest::cleanup()
 {
     host_.reset();
     wirecalc::ui::SetFieldBeepObserver({});
-    wirecalc::ProgramLocaleSeparators() = LocaleSeparators{};
-    QVERIFY(!guard_.sawUnexpectedModal());
+    GuardedUiTest::cleanup();
 }
 
 void RxCalcEditTest::makeField(const LocaleSeparators& separators, int places)
 {
-    wirecalc::ProgramLocaleSeparators() = separators;
+    host_.reset();
+    separators_ = separators;
     host_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host_.get());
-    field_ = new TRxCalcEdit(host_.get());
+    field_ = new TRxCalcEdit(separators_, host_.get());
     field_->setDecimalPlaces(places);
     field_->setFixedSize(121, 21);
     other_ = new QLineEdit(host_.get());
@@ -253,16 +259,17 @@ void RxCalcEditTest::pasting_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<bool>("byMenu");  // the context menu's Paste, else Ctrl+V
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("number") << "12.5" << false << true;
-    QTest::newRow("more decimals than places") << "1.2345" << false << true;
-    QTest::newRow("grouped") << "1,234.5" << false << true;
-    QTest::newRow("no number") << "abc" << false << false;
-    QTest::newRow("beyond extended") << "1e99999" << false << false;
-    QTest::newRow("megabyte number") << "0." + QString(1 << 20, '0') + "1" << false << true;
-    QTest::newRow("megabyte beyond range") << "1" + QString(1 << 20, '0') << false << false;
-    QTest::newRow("megabyte no number") << QString(1 << 20, 'x') << false << false;
-    QTest::newRow("number by the menu") << "12.5" << true << true;
-    QTest::newRow("no number by the menu") << "abc" << true << false;
+    QTest::addColumn<double>("value");  // refused: the 7 it held
+    QTest::newRow("number") << "12.5" << false << true << 12.5;
+    QTest::newRow("more decimals than places") << "1.2345" << false << true << 1.2345;
+    QTest::newRow("grouped") << "1,234.5" << false << true << 1234.5;
+    QTest::newRow("no number") << "abc" << false << false << 7.0;
+    QTest::newRow("beyond extended") << "1e99999" << false << false << 7.0;
+    QTest::newRow("megabyte number") << "0." + QString(1 << 20, '0') + "1" << false << true << 0.0;
+    QTest::newRow("megabyte beyond range") << "1" + QString(1 << 20, '0') << false << false << 7.0;
+    QTest::newRow("megabyte no number") << QString(1 << 20, 'x') << false << false << 7.0;
+    QTest::newRow("number by the menu") << "12.5" << true << true << 12.5;
+    QTest::newRow("no number by the menu") << "abc" << true << false << 7.0;
 }
 
 void RxCalcEditTest::pasting()
@@ -270,6 +277,7 @@ void RxCalcEditTest::pasting()
     QFETCH(QString, clipboard);
     QFETCH(bool, byMenu);
     QFETCH(bool, accepted);
+    QFETCH(double, value);
     field_->setValue(7);
     enterByKeyboard();
     QGuiApplication::clipboard()->setText(clipboard);
@@ -294,7 +302,7 @@ void RxCalcEditTest::pasting()
     QCOMPARE(field_->text(), accepted ? clipboard : QString("7"));
     QCOMPARE(beeps_, accepted ? 0 : 1);
     QCOMPARE(changes.count(), accepted ? 1 : 0);
-    QVERIFY(std::isfinite(field_->value()));
+    QCOMPARE(static_cast<double>(field_->value()), value);
 }
 
 // ---- Escape, Enter
@@ -400,6 +408,44 @@ void RxCalcEditTest::changedOnlyForRealChanges()
     QCOMPARE(changes.count(), 6);
 }
 
+// A number pasted with more decimals than the field shows is rounded as
+// written, half away from zero, though its nearest extended number lies just
+// below the half.
+void RxCalcEditTest::pastedTiesRoundAway_data()
+{
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");    // without the focus
+    QTest::addColumn<QString>("editing");  // entered again
+    QTest::newRow("0.0005 with three places") << 3 << ",0.###" << "0.0005" << "0.001" << "0.001";
+    QTest::newRow("0.005 with two places") << 2 << ",0.##" << "0.005" << "0.01" << "0.01";
+    QTest::newRow("1.005 with two places") << 2 << ",0.##" << "1.005" << "1.01" << "1.01";
+    QTest::newRow("negative") << 3 << ",0.###" << "-0.0005" << "-0.001" << "-0.001";
+    QTest::newRow("grouped") << 3 << ",0.###" << "123456.0005" << "123,456.001" << "123456.001";
+    QTest::newRow("just below the half as written") << 3 << ",0.###" << "0.00049999" << "0" << "0";
+}
+
+void RxCalcEditTest::pastedTiesRoundAway()
+{
+    QFETCH(int, places);
+    QFETCH(QString, format);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, editing);
+    makeField({".", ","}, places);
+    field_->setDisplayFormat(format);
+    enterByKeyboard();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field_->text(), pasted);
+
+    leave();
+    QCOMPARE(edit()->text(), shown);
+    enterByKeyboard();
+    QCOMPARE(field_->text(), editing);
+}
+
 // ---- The calculator
 
 void RxCalcEditTest::calculatorTakesItsResult_data()
@@ -442,10 +488,37 @@ void RxCalcEditTest::calculatorTakesItsResult()
     QCOMPARE(texts, (QStringList{"0.333333333333333", "0.33"}));
     QCOMPARE(changes.count(), 2);
     QCOMPARE(field_->text(), QString("0.33"));
-    QCOMPARE(field_->value(), *wirecalc::ParseFieldNumber("0.33", "."));
+    QCOMPARE(field_->value(), 0.33L);
     QCOMPARE(edit()->selectedText(), QString("0.33"));
     QVERIFY(!edit()->isReadOnly());
     QCOMPARE(beeps_, 0);
+}
+
+// The result is rounded to the field's places as the calculator showed it,
+// not from the double nearest to it, which may lie just below the half.
+void RxCalcEditTest::calculatorResultRoundsAsShown_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("texts");  // as each change shows them
+    QTest::newRow("2.675") << "2.675=" << QStringList{"2.675", "2.68"};
+    QTest::newRow("1.005") << "1.005=" << QStringList{"1.005", "1.01"};
+    QTest::newRow("negative") << "1.005_=" << QStringList{"-1.005", "-1.01"};
+    QTest::newRow("computed") << "2.01*0.5=" << QStringList{"1.005", "1.01"};
+    QTest::newRow("below the half") << "1.00499=" << QStringList{"1.00499", "1"};
+}
+
+void RxCalcEditTest::calculatorResultRoundsAsShown()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, texts);
+    enterByKeyboard();
+    QStringList changes;
+    connect(field_, &TRxCalcEdit::changed, this, [&] { changes << field_->text(); });
+    QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClicks(edit(), keys);
+
+    QVERIFY(!field_->isCalculatorOpen());
+    QCOMPARE(changes, texts);
 }
 
 void RxCalcEditTest::calculatorClosesWithoutChange_data()

@@ -13,6 +13,7 @@
 #include "calc/format_result.h"
 #include "support/form_driver.h"
 #include "support/modal_guard.h"
+#include "support/scoped_restore.h"
 
 using wirecalc::test::ModalGuard;
 
@@ -82,10 +83,11 @@ private slots:
 void SoakTest::randomKeystrokesAndClicks()
 {
     previousHandler = qInstallMessageHandler(DropPlatformLimits);
+    const wirecalc::test::AtScopeExit restoreHandler([] { qInstallMessageHandler(previousHandler); });
     ModalGuard guard;
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
-    const wirecalc::CalcState& state = wirecalc::ProgramCalcState();
+    const wirecalc::CalcState& state = form->state;
 
     // The boxes as they should read; only a completed calculation changes them.
     QStringList expected = ResultTexts(*form);
@@ -138,7 +140,6 @@ void SoakTest::randomKeystrokesAndClicks()
             fail(QStringLiteral("the window closed"));
     }
 
-    qInstallMessageHandler(previousHandler);
     QVERIFY2(violation.isEmpty(), qPrintable(violation));
     QVERIFY(!guard.sawUnexpectedModal());
     QVERIFY(calculations > 100);

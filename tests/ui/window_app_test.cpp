@@ -10,7 +10,9 @@
 
 #include "calc/locale_separators.h"
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
+#include "support/scoped_environment.h"
+#include "support/scoped_restore.h"
 #include "ui/app/app_title.h"
 #include "ui/app/application.h"
 #include "ui/app/font_configuration.h"
@@ -18,13 +20,16 @@
 #include "ui/window/layout_scaling.h"
 #include "ui/window/window_font.h"
 
-using wirecalc::test::ModalGuard;
+namespace {
 
-class WindowAppTest : public QObject {
+// The separators that the application keeps current, as main's are.
+wirecalc::LocaleSeparators programSeparators;
+
+}  // namespace
+
+class WindowAppTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void title_data();
     void title();
     void titleComesFromTheProgramFile();
@@ -39,21 +44,7 @@ private slots:
     void scaledEdges();
     void windowOnAnotherDensity_data();
     void windowOnAnotherDensity();
-
-private:
-    ModalGuard guard_;
 };
-
-void WindowAppTest::init()
-{
-    guard_.reset();
-}
-
-void WindowAppTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-    QVERIFY(guard_.errors().isEmpty());
-}
 
 void WindowAppTest::title_data()
 {
@@ -97,7 +88,7 @@ void WindowAppTest::icon()
     // The application reads the picture itself; Qt's XPM reader agrees.
     QCOMPARE(QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              picture.convertToFormat(QImage::Format_ARGB32));
-    wirecalc::ui::TForm1 form;
+    wirecalc::test::TestForm form;
     QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
@@ -140,30 +131,28 @@ void WindowAppTest::onlyTheProgramsFacesAreListed()
 
 void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
 {
-    const QByteArray previous = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "C.UTF-8");
-    wirecalc::ReadLocaleSeparators();
-    auto form = wirecalc::test::ShowFreshForm();
-    QVERIFY(form);
+    // Destroyed in reverse order: the variable comes back, then the
+    // separators are read from it again.
+    const wirecalc::test::AtScopeExit readAgain([] { programSeparators = wirecalc::UserLocaleSeparators(); });
+    wirecalc::test::ScopedEnvironment lcAll("LC_ALL", "C.UTF-8");
+    programSeparators = wirecalc::UserLocaleSeparators();
+    wirecalc::CalcState state;
+    auto form = std::make_unique<wirecalc::ui::TForm1>(state, programSeparators);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
 
     // The field texts keep their "."; with "," as the decimal separator and
     // a blank as the thousands separator they still read the same.
-    qputenv("LC_ALL", "ru_RU.UTF-8");
+    lcAll.set("ru_RU.UTF-8");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(wirecalc::ProgramLocaleSeparators().decimal, std::string(","));
+    QCOMPARE(programSeparators.decimal, std::string(","));
     QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->Panel6->text(), QStringLiteral("11,650"));
     QCOMPARE(form->Panel3->text(), QStringLiteral("35,000"));
-
-    if (previous.isNull())
-        qunsetenv("LC_ALL");
-    else
-        qputenv("LC_ALL", previous);
-    wirecalc::ReadLocaleSeparators();
 }
 
 void WindowAppTest::mulDiv_data()
@@ -226,7 +215,7 @@ void WindowAppTest::windowOnAnotherDensity_data()
 void WindowAppTest::windowOnAnotherDensity()
 {
     QFETCH(int, pixelsPerInch);
-    wirecalc::ui::TForm1 form(pixelsPerInch);
+    wirecalc::test::TestForm form({}, pixelsPerInch);
     const int fontHeight = wirecalc::ui::ScaledFontHeight(11, pixelsPerInch);
     QCOMPARE(form.font().pixelSize(), fontHeight);
     const wirecalc::ui::LayoutScale scale(pixelsPerInch, form.fontMetrics().height());
@@ -246,7 +235,7 @@ void WindowAppTest::windowOnAnotherDensity()
 int main(int argc, char** argv)
 {
     wirecalc::ui::UseProgramFontConfiguration();
-    wirecalc::ui::Application application(argc, argv);
+    wirecalc::ui::Application application(argc, argv, programSeparators);
     WindowAppTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -9,10 +9,8 @@
 
 #include "calc/calc_state.h"
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
 #include "ui/app/error_display.h"
-
-using wirecalc::test::ModalGuard;
 
 namespace {
 
@@ -22,31 +20,19 @@ const QString kOverflow = QStringLiteral("Floating point overflow.");
 
 }  // namespace
 
-class WindowErrorsTest : public QObject {
+class WindowErrorsTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
+public:
+    WindowErrorsTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
+
 private slots:
-    void init();
-    void cleanup();
     void errorBoxText_data();
     void errorBoxText();
     void failedCalculation_data();
     void failedCalculation();
     void fieldTooLargeForItsStore();
     void realErrorBox();
-
-private:
-    ModalGuard guard_;
 };
-
-void WindowErrorsTest::init()
-{
-    guard_.reset();
-}
-
-void WindowErrorsTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-}
 
 void WindowErrorsTest::errorBoxText_data()
 {
@@ -111,7 +97,7 @@ void WindowErrorsTest::failedCalculation()
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    const wirecalc::CalcState& state = wirecalc::ProgramCalcState();
+    const wirecalc::CalcState& state = form->state;
     const float loadVoltage = state.LoadVoltage;
 
     if (diameter)
@@ -147,7 +133,7 @@ void WindowErrorsTest::fieldTooLargeForItsStore()
     QVERIFY(form);
     wirecalc::test::TypeInto(form->RxCalcEdit1, QStringLiteral("1e39"));
     QCOMPARE(guard_.errors(), QStringList{kOverflow});
-    const wirecalc::CalcState& state = wirecalc::ProgramCalcState();
+    const wirecalc::CalcState& state = form->state;
     QCOMPARE(state.WireLength, 1000.0f);
 
     QTest::keyClick(wirecalc::test::EditOf(form->RxCalcEdit1), Qt::Key_0);

@@ -5,34 +5,16 @@
 #include <QTest>
 
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
 
-using wirecalc::test::ModalGuard;
-
-class WindowKeyboardTest : public QObject {
+class WindowKeyboardTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void tabSequence_data();
     void tabSequence();
     void keysThatPressTheButton_data();
     void keysThatPressTheButton();
-
-private:
-    ModalGuard guard_;
 };
-
-void WindowKeyboardTest::init()
-{
-    guard_.reset();
-}
-
-void WindowKeyboardTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-    QVERIFY(guard_.errors().isEmpty());
-}
 
 void WindowKeyboardTest::tabSequence_data()
 {

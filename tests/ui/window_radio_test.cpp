@@ -6,27 +6,23 @@
 
 #include "calc/calc_state.h"
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
-
-using wirecalc::test::ModalGuard;
+#include "support/guarded_ui_test.h"
 
 namespace {
 
 // A value no handler ever stores: a store shows as a change of it.
 constexpr float kUntouched = -7.0f;
 
-void MarkChoicesUntouched()
+void MarkChoicesUntouched(wirecalc::CalcState& state)
 {
-    wirecalc::CalcState& state = wirecalc::ProgramCalcState();
     state.SectionMode = kUntouched;
     state.Resistivity = kUntouched;
     state.ConductorCount = kUntouched;
 }
 
 // The three values the radio buttons store, in one list.
-QList<float> Choices()
+QList<float> Choices(const wirecalc::CalcState& state)
 {
-    const wirecalc::CalcState& state = wirecalc::ProgramCalcState();
     return {state.SectionMode, state.Resistivity, state.ConductorCount};
 }
 
@@ -42,31 +38,15 @@ QStringList CheckedButtons(const wirecalc::ui::TForm1& form)
 
 }  // namespace
 
-class WindowRadioTest : public QObject {
+class WindowRadioTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void clicks_data();
     void clicks();
     void spaceOnTheCheckedButtonRunsNothing();
     void arrowKeys_data();
     void arrowKeys();
-
-private:
-    ModalGuard guard_;
 };
-
-void WindowRadioTest::init()
-{
-    guard_.reset();
-}
-
-void WindowRadioTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-    QVERIFY(guard_.errors().isEmpty());
-}
 
 void WindowRadioTest::clicks_data()
 {
@@ -106,12 +86,12 @@ void WindowRadioTest::clicks()
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
     for (const QString& name : clicks) {
-        MarkChoicesUntouched();
+        MarkChoicesUntouched(form->state);
         auto* radio = form->findChild<wirecalc::ui::TRadioButton*>(name);
         // Anywhere in the button's box, not only on its mark or caption.
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->width() - 2, radio->height() / 2));
     }
-    QCOMPARE(Choices(), choices);
+    QCOMPARE(Choices(form->state), choices);
     QCOMPARE(CheckedButtons(*form), checked);
 }
 
@@ -119,12 +99,12 @@ void WindowRadioTest::spaceOnTheCheckedButtonRunsNothing()
 {
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
-    MarkChoicesUntouched();
+    MarkChoicesUntouched(form->state);
     for (auto* radio : {form->RadioButton1, form->RadioButton4, form->RadioButton6}) {
         radio->setFocus(Qt::TabFocusReason);
         wirecalc::test::PressKey(*form, Qt::Key_Space);
     }
-    QCOMPARE(Choices(), (QList<float>{kUntouched, kUntouched, kUntouched}));
+    QCOMPARE(Choices(form->state), (QList<float>{kUntouched, kUntouched, kUntouched}));
 }
 
 void WindowRadioTest::arrowKeys_data()
@@ -167,10 +147,10 @@ void WindowRadioTest::arrowKeys()
     QVERIFY(form);
     form->findChild<QWidget*>(from)->setFocus(Qt::OtherFocusReason);
     QCOMPARE(wirecalc::test::FocusedControl(*form), from);
-    MarkChoicesUntouched();
+    MarkChoicesUntouched(form->state);
     wirecalc::test::PressKey(*form, Qt::Key(key));
     QCOMPARE(wirecalc::test::FocusedControl(*form), to);
-    QCOMPARE(Choices(), choices);
+    QCOMPARE(Choices(form->state), choices);
 }
 
 QTEST_MAIN(WindowRadioTest)

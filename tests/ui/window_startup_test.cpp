@@ -10,21 +10,20 @@
 
 #include "calc/calc_state.h"
 #include "support/form_driver.h"
-#include "support/modal_guard.h"
+#include "support/guarded_ui_test.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/rx_calc_edit.h"
 #include "ui/controls/rx_label.h"
-#include "ui/window/form_layout.h"
 #include "ui/window/tform1.h"
 
-using wirecalc::test::ModalGuard;
 using wirecalc::ui::TForm1;
 
-class WindowStartupTest : public QObject {
+class WindowStartupTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
+public:
+    WindowStartupTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
+
 private slots:
-    void init();
-    void cleanup();
     void startUpState();
     void everyControlWhereTheLayoutPutsIt_data();
     void everyControlWhereTheLayoutPutsIt();
@@ -33,27 +32,14 @@ private slots:
     void windowPlaceCaptionAndScrolling();
     void results_data();
     void results();
-
-private:
-    ModalGuard guard_;
 };
-
-void WindowStartupTest::init()
-{
-    guard_.reset();
-}
-
-void WindowStartupTest::cleanup()
-{
-    QVERIFY(!guard_.sawUnexpectedModal());
-}
 
 void WindowStartupTest::startUpState()
 {
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
 
-    for (const float value : wirecalc::test::StateValues(wirecalc::ProgramCalcState()))
+    for (const float value : wirecalc::test::StateValues(form->state))
         QCOMPARE(value, 0.0f);
     QCOMPARE(form->Panel2->text(), QString());
     QCOMPARE(form->Panel3->text(), QString());
@@ -74,23 +60,54 @@ void WindowStartupTest::startUpState()
     QVERIFY(guard_.errors().isEmpty());
 }
 
+// The window as it must look, kept here apart from the layout table the
+// window is built from, so that a wrong number there fails the test.
 void WindowStartupTest::everyControlWhereTheLayoutPutsIt_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("caption");
-    for (const wirecalc::ui::ControlRow& row : wirecalc::ui::FormLayout()) {
-        QString parent;
-        if (row.parent == &TForm1::Panel1)
-            parent = QStringLiteral("Panel1");
-        else if (row.parent == &TForm1::Panel4)
-            parent = QStringLiteral("Panel4");
-        else if (row.parent == &TForm1::Panel5)
-            parent = QStringLiteral("Panel5");
-        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.bounds << parent
-                                << QString::fromUtf8(row.caption);
-    }
+    struct Expected {
+        const char* name;
+        const char* parent;  // empty: the window itself
+        QRect bounds;
+        const char* caption;
+    };
+    const Expected controls[] = {
+        {"Label4", "", {344, 8, 153, 24}, "Линия питания"},
+        {"Label5", "", {392, 40, 59, 13}, "закон Ома"},
+        {"Panel1", "", {8, 8, 313, 241}, ""},
+        {"Label1", "Panel1", {160, 120, 143, 13}, "Сопротивление провода, ом"},
+        {"Label2", "Panel1", {168, 16, 128, 13}, "Падение U на проводе, В"},
+        {"RxLabel1", "Panel1", {32, 16, 94, 13}, "Длина провода, м"},
+        {"RxLabel2", "Panel1", {32, 56, 79, 13}, "Напряжение, В"},
+        {"RxLabel3", "Panel1", {48, 96, 34, 13}, "Ток, А"},
+        {"RxLabel4", "Panel1", {24, 136, 107, 13}, "Сечение проводника"},
+        {"Label3", "Panel1", {160, 64, 141, 13}, "Напряжение на нагрузке, В"},
+        {"Panel2", "Panel1", {168, 32, 113, 25}, ""},
+        {"Panel3", "Panel1", {168, 136, 113, 25}, ""},
+        {"RxCalcEdit2", "Panel1", {16, 72, 121, 21}, ""},
+        {"RxCalcEdit3", "Panel1", {16, 112, 121, 21}, ""},
+        {"RxCalcEdit4", "Panel1", {16, 152, 121, 21}, ""},
+        {"RxCalcEdit1", "Panel1", {16, 32, 121, 21}, ""},
+        {"Button1", "Panel1", {192, 176, 73, 41}, "Вычислить"},
+        {"Panel6", "Panel1", {168, 80, 113, 25}, ""},
+        {"RadioGroup3", "Panel1", {16, 176, 129, 57}, "ввод сечения"},
+        {"RadioButton5", "Panel1", {24, 192, 89, 17}, "диаметр, мм"},
+        {"RadioButton6", "Panel1", {24, 208, 113, 17}, "площадь, кв. мм"},
+        {"Panel4", "", {328, 80, 185, 81}, ""},
+        {"RadioGroup1", "Panel4", {8, 8, 161, 57}, "Материал проводника"},
+        {"RadioButton1", "Panel4", {16, 24, 113, 17}, "Медь"},
+        {"RadioButton2", "Panel4", {16, 40, 113, 17}, "Аллюминий"},
+        {"Panel5", "", {328, 168, 185, 81}, ""},
+        {"RadioGroup2", "Panel5", {8, 8, 161, 57}, "Кол-во проводников"},
+        {"RadioButton3", "Panel5", {16, 24, 113, 17}, "1 проводник"},
+        {"RadioButton4", "Panel5", {16, 40, 113, 17}, "2 проводника"},
+    };
+    for (const Expected& control : controls)
+        QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.bounds
+                                    << QString::fromLatin1(control.parent) << QString::fromUtf8(control.caption);
 }
 
 // At 96 pixels per inch every control stands where the layout says, and
@@ -102,7 +119,7 @@ void WindowStartupTest::everyControlWhereTheLayoutPutsIt()
     QFETCH(QRect, bounds);
     QFETCH(QString, parent);
     QFETCH(QString, caption);
-    TForm1 form;
+    wirecalc::test::TestForm form;
     QCOMPARE(form.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(Label|RxLabel|Panel|RxCalcEdit|Button|"
                                                                             "RadioGroup|RadioButton)[0-9]$")))
                  .size(),
@@ -158,7 +175,7 @@ void WindowStartupTest::screenReaderNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(int, role);
-    TForm1 form;
+    wirecalc::test::TestForm form;
     QWidget* widget = control == form.objectName() ? &form : form.findChild<QWidget*>(control);
     QVERIFY(widget);
     // A numeric field is met through the line edit it types into.

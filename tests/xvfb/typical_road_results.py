@@ -4,7 +4,7 @@ a screen reader reads them."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "a11y"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "real_window"))
 import accessible  # noqa: E402
 
 EXPECTED = {

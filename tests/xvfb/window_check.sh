@@ -8,7 +8,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-. "$here/window_session.sh"
+. "$here/../real_window/window_session.sh"
 
 xsession_start
 xsession_start_accessibility
@@ -19,11 +19,7 @@ caption=$(xprop -id "$window_id" _NET_WM_NAME)
 xsession_until window_frame_is "231 108 536 296" || { echo "frame: $(window_frame), not 231 108 536 296"; exit 1; }
 
 window_typical_road
-WIRECALC_PID=$window_pid /usr/bin/python3 "$here/typical_road_results.py"
+WIRECALC_PID=$window_pid timeout --kill-after=2 "$(xsession_seconds_left)" /usr/bin/python3 "$here/typical_road_results.py"
 
-xdotool windowactivate --sync "$window_id"
-xsession_close_active
-status=0
-wait "$window_pid" || status=$?
-[ "$status" -eq 0 ] || { echo "the program ended with exit code $status after Alt+F4"; exit 1; }
+xsession_close_program "$window_pid" "$window_id"
 echo "window check passed"

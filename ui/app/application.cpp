@@ -38,7 +38,8 @@ QImage ReadXpm(const QByteArray& text)
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv, LocaleSeparators& separators)
+    : QApplication(argc, argv), separators_(separators)
 {
     setApplicationName(ApplicationTitle(applicationFilePath()));
     // Lets the desktop match the window with its menu entry and icon.
@@ -62,7 +63,7 @@ int Application::pixelsPerInch()
 bool Application::event(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
-        ReadLocaleSeparators();
+        separators_ = UserLocaleSeparators();
     return QApplication::event(event);
 }
 

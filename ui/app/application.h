@@ -4,6 +4,8 @@
 // kept current, and the display density the window is laid out for.
 #include <QApplication>
 
+#include "calc/locale_separators.h"
+
 namespace wirecalc::ui {
 
 class Application : public QApplication {
@@ -11,8 +13,9 @@ class Application : public QApplication {
 public:
     // Titles the application after the program file (ApplicationTitle),
     // gives it the icon MAINICON, which every window of the program shows,
-    // and the window font.
-    Application(int& argc, char** argv);
+    // and the window font. `separators` are the program's, read again here
+    // when the user's locale changes.
+    Application(int& argc, char** argv, LocaleSeparators& separators);
 
     // The title that stands in the caption of every error box.
     static QString title();
@@ -24,6 +27,9 @@ protected:
     // A change of the user's locale reads the separators again; texts
     // already shown keep theirs until the next calculation.
     bool event(QEvent* event) override;
+
+private:
+    LocaleSeparators& separators_;
 };
 
 }  // namespace wirecalc::ui

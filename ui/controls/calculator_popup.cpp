@@ -23,8 +23,10 @@ QString DigitCaption(int digit)
 
 }  // namespace
 
-CalculatorPopup::CalculatorPopup(QWidget* field)
-    : QFrame(field, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), field_(field)
+CalculatorPopup::CalculatorPopup(QWidget* field, const LocaleSeparators& separators)
+    : QFrame(field, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      field_(field),
+      separators_(separators)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -73,7 +75,7 @@ QPushButton* CalculatorPopup::addButton(const QString& caption, const QString& a
 
 void CalculatorPopup::open()
 {
-    decimalButton_->setText(QString::fromStdString(ProgramLocaleSeparators().decimal));
+    decimalButton_->setText(QString::fromStdString(separators_.decimal));
     const QRect available = field_->screen()->availableGeometry();
     QPoint origin = field_->mapToGlobal(QPoint(0, field_->height()));
     if (origin.y() + height() > available.bottom() + 1)

@@ -7,6 +7,7 @@
 
 class QPushButton;
 
+#include "calc/locale_separators.h"
 #include "ui/rules/calculator_engine.h"
 
 namespace wirecalc::ui {
@@ -14,8 +15,9 @@ namespace wirecalc::ui {
 class CalculatorPopup : public QFrame {
     Q_OBJECT
 public:
-    // `field` owns the popup and is where it drops down from.
-    explicit CalculatorPopup(QWidget* field);
+    // `field` owns the popup and is where it drops down from; its decimal
+    // button shows the decimal separator of `separators` when it opens.
+    CalculatorPopup(QWidget* field, const LocaleSeparators& separators);
 
     // Shows the popup under the field, or above it when the screen has no
     // room below, and starts watching for presses outside it.
@@ -36,6 +38,7 @@ private:
                            int column, int rowSpan = 1);
 
     QWidget* field_;
+    const LocaleSeparators& separators_;
     QPushButton* decimalButton_ = nullptr;  // captioned with the locale's separator when opened
 };
 

@@ -34,13 +34,6 @@ namespace {
 
 constexpr int kButtonWidth = 17;
 
-// The separators are read at each use: the application reads them again
-// when the user's regional settings change.
-const LocaleSeparators& Separators()
-{
-    return ProgramLocaleSeparators();
-}
-
 std::string Utf8(const QString& text)
 {
     return text.toStdString();
@@ -51,9 +44,9 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QString ConversionErrorMessage(const QString& text)
+QString ConversionErrorMessage(const QString& text, const LocaleSeparators& separators)
 {
-    const std::string normalized = NormalizeFieldText(Utf8(text), Separators());
+    const std::string normalized = NormalizeFieldText(Utf8(text), separators);
     return QStringLiteral("'%1' is not a valid floating point value").arg(FromUtf8(normalized));
 }
 
@@ -83,8 +76,8 @@ bool IsTyping(const QKeyEvent* event)
 
 }  // namespace
 
-TRxCalcEdit::TRxCalcEdit(QWidget* parent)
-    : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(edit_))
+TRxCalcEdit::TRxCalcEdit(const LocaleSeparators& separators, QWidget* parent)
+    : QWidget(parent), separators_(separators), edit_(new QLineEdit(this)), button_(new QToolButton(edit_))
 {
     RegisterFieldAccessibility();
 
@@ -119,7 +112,7 @@ CalculatorPopup* TRxCalcEdit::calculatorPopup()
 {
     if (popup_)
         return popup_;
-    popup_ = new CalculatorPopup(this);
+    popup_ = new CalculatorPopup(this, separators_);
     connect(popup_, &CalculatorPopup::keyClicked, this, &TRxCalcEdit::pressCalculator);
     connect(popup_, &CalculatorPopup::pressedOutside, this, [this](QWidget* target) {
         if (target != button_)
@@ -132,7 +125,7 @@ CalculatorPopup* TRxCalcEdit::calculatorPopup()
 
 Extended TRxCalcEdit::value()
 {
-    storeValue(ConvertFieldText(Utf8(text()), Separators()).value_or(0.0L));
+    storeValue(ConvertFieldText(Utf8(text()), separators_).value_or(0.0L));
     return value_;
 }
 
@@ -169,7 +162,7 @@ QString TRxCalcEdit::editingTextOf(Extended value) const
 {
     if (value == 0.0L)
         return QString();  // ZeroEmpty
-    return FromUtf8(FormatFieldNumber(value, EditingPattern(decimalPlaces_), Separators()));
+    return FromUtf8(FormatFieldNumber(value, EditingPattern(decimalPlaces_), separators_));
 }
 
 void TRxCalcEdit::setEditingText(const QString& text, bool notify)
@@ -201,7 +194,7 @@ void TRxCalcEdit::storeValue(Extended value)
 
 void TRxCalcEdit::showDisplay()
 {
-    const std::string shown = FormatFieldNumber(value_, ParseNumberPattern(Utf8(displayFormat_)), Separators());
+    const std::string shown = FormatFieldNumber(value_, ParseNumberPattern(Utf8(displayFormat_)), separators_);
     showInEdit(FromUtf8(shown), Qt::AlignRight);
 }
 
@@ -258,6 +251,14 @@ bool TRxCalcEdit::eventFilter(QObject* watched, QEvent* event)
     return consumed;
 }
 
+// Keys that the edit box has no use for (Up, Down, Page Up...) end here, also
+// while the calculator is open: they neither move the focus nor scroll the
+// window.
+void TRxCalcEdit::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
 void TRxCalcEdit::hideEvent(QHideEvent* event)
 {
     closeCalculator();
@@ -310,7 +311,7 @@ bool TRxCalcEdit::handleCalculatorKey(QKeyEvent* event)
         return true;
     }
     if (IsTyping(event)) {
-        if (const std::optional<CalculatorKey> key = CalculatorKeyFor(Utf8(event->text()), Separators()))
+        if (const std::optional<CalculatorKey> key = CalculatorKeyFor(Utf8(event->text()), separators_))
             pressCalculator(*key);
         return true;
     }
@@ -328,7 +329,7 @@ bool TRxCalcEdit::handleFocusOut(QFocusEvent* event)
     closeCalculator();
     if (mode_ != Mode::Editing || !LeavesTheField(event->reason()))
         return false;
-    if (ConvertFieldText(Utf8(edit_->text()), Separators()) || !window()->isVisible() || !isEnabled()) {
+    if (ConvertFieldText(Utf8(edit_->text()), separators_) || !window()->isVisible() || !isEnabled()) {
         leave();
         return false;
     }
@@ -336,7 +337,7 @@ bool TRxCalcEdit::handleFocusOut(QFocusEvent* event)
     // says why, with the text as it stands.
     storeValue(0.0L);
     edit_->setFocus(Qt::OtherFocusReason);
-    ShowErrorMessage(ConversionErrorMessage(edit_->text()));
+    ShowErrorMessage(ConversionErrorMessage(edit_->text(), separators_));
     edit_->selectAll();
     return true;
 }
@@ -352,7 +353,7 @@ void TRxCalcEdit::enter(Qt::FocusReason reason)
 
 void TRxCalcEdit::leave()
 {
-    const std::optional<Extended> value = ConvertFieldText(Utf8(edit_->text()), Separators());
+    const std::optional<Extended> value = ConvertFieldText(Utf8(edit_->text()), separators_);
     editingText_ = value ? editingTextOf(*value) : edit_->text();
     mode_ = Mode::Display;
     storeValue(value.value_or(0.0L));
@@ -396,10 +397,9 @@ QString TRxCalcEdit::withSelectionReplaced(const QString& insertion) const
 
 void TRxCalcEdit::type(const QString& typed)
 {
-    const LocaleSeparators& separators = Separators();
     for (const char32_t character : typed.toUcs4()) {
-        const QString put = FromUtf8(TypedFieldCharacter(Utf8(QString::fromUcs4(&character, 1)), separators));
-        if (put.isEmpty() || !AcceptsTypedFieldText(Utf8(withSelectionReplaced(put)), decimalPlaces_, separators)) {
+        const QString put = FromUtf8(TypedFieldCharacter(Utf8(QString::fromUcs4(&character, 1)), separators_));
+        if (put.isEmpty() || !AcceptsTypedFieldText(Utf8(withSelectionReplaced(put)), decimalPlaces_, separators_)) {
             FieldBeep();
             return;
         }
@@ -412,7 +412,7 @@ void TRxCalcEdit::paste(const QString& clipboardText)
     if (clipboardText.isEmpty())
         return;
     // Checked before it is inserted, so a refused paste changes nothing.
-    if (!ConvertFieldText(Utf8(withSelectionReplaced(clipboardText)), Separators())) {
+    if (!ConvertFieldText(Utf8(withSelectionReplaced(clipboardText)), separators_)) {
         FieldBeep();
         return;
     }
@@ -441,7 +441,7 @@ void TRxCalcEdit::buttonClicked()
 
 void TRxCalcEdit::openCalculator()
 {
-    const double start = static_cast<double>(ConvertFieldText(Utf8(text()), Separators()).value_or(0.0L));
+    const double start = static_cast<double>(ConvertFieldText(Utf8(text()), separators_).value_or(0.0L));
     if (std::isinf(start))
         throw EOverflow();  // the field's number is beyond the calculator's double range
     engine_ = CalculatorEngine(start);
@@ -473,10 +473,12 @@ void TRxCalcEdit::takeResult(bool completePending)
     if (error)
         FieldBeep();
     const double result = error ? 0.0 : engine_.Value();
-    const QString resultText = FromUtf8(CalculatorText(result, Separators()));
+    const QString resultText = FromUtf8(CalculatorText(result, separators_));
     closeCalculator();
     setEditingText(resultText, true);
-    setValue(result);
+    // The result as the calculator showed it: 2.675 rounds to 2.68, although
+    // the double nearest to it lies just below the half.
+    setValue(ConvertFieldText(Utf8(resultText), separators_).value_or(result));
     edit_->selectAll();
 }
 
@@ -493,7 +495,7 @@ void TRxCalcEdit::closeCalculator()
 
 void TRxCalcEdit::showCalculatorText()
 {
-    showInEdit(FromUtf8(engine_.Text(Separators())), Qt::AlignLeft);
+    showInEdit(FromUtf8(engine_.Text(separators_)), Qt::AlignLeft);
 }
 
 }  // namespace wirecalc::ui

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "calc/extended.h"
+#include "calc/locale_separators.h"
 #include "ui/rules/calculator_engine.h"
 
 class QLineEdit;
@@ -20,7 +21,9 @@ class CalculatorPopup;
 class TRxCalcEdit : public QWidget {
     Q_OBJECT
 public:
-    explicit TRxCalcEdit(QWidget* parent = nullptr);
+    // The field writes and reads numbers with `separators` as they are at
+    // each use; they outlive the field.
+    explicit TRxCalcEdit(const LocaleSeparators& separators, QWidget* parent = nullptr);
 
     // Converts the current text afresh and stores the result; a text that is
     // no number reads, and stores, 0. Never fails; always finite.
@@ -51,6 +54,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -86,6 +90,7 @@ private:
     void storeValue(Extended value);
     void showDisplay();
 
+    const LocaleSeparators& separators_;
     QLineEdit* edit_;
     QToolButton* button_;
     CalculatorPopup* popup_ = nullptr;

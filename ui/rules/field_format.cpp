@@ -6,12 +6,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace wirecalc {
 namespace {
 
 constexpr Extended kScientificFrom = 1e18L;
 constexpr int kScientificDigits = 15;
+// The most digits any decimal text keeps through a round trip to extended.
+constexpr int kImageDigits = std::numeric_limits<Extended>::digits10;
 
 // The exact decimal expansion of a finite magnitude: its digits and how many
 // of them stand before the point. Every binary fraction has a finite one.
@@ -64,6 +67,18 @@ void RoundDigits(ExactDigits& number, std::size_t keep)
     ++number.integerCount;
 }
 
+// The number as the user wrote it: its exact expansion rounded half away
+// from zero to kImageDigits significant digits. Rounding that image, not the
+// expansion, takes 0.0005 to 0.001 although the nearest extended number lies
+// just below the half.
+ExactDigits DecimalImage(Extended magnitude)
+{
+    ExactDigits number = ExpandExactly(magnitude);
+    const std::size_t leadingZeros = std::min(number.digits.find_first_not_of('0'), number.digits.size());
+    RoundDigits(number, leadingZeros + kImageDigits);
+    return number;
+}
+
 std::string Grouped(std::string_view integer, const std::string& separator)
 {
     std::string result;
@@ -77,7 +92,7 @@ std::string Grouped(std::string_view integer, const std::string& separator)
 
 std::string Scientific(Extended magnitude, const LocaleSeparators& separators)
 {
-    ExactDigits number = ExpandExactly(magnitude);
+    ExactDigits number = DecimalImage(magnitude);
     RoundDigits(number, kScientificDigits);
     std::string mantissa = number.digits.substr(0, kScientificDigits);
     mantissa.erase(mantissa.find_last_not_of('0') + 1);
@@ -89,7 +104,7 @@ std::string Scientific(Extended magnitude, const LocaleSeparators& separators)
 
 std::string Fixed(Extended magnitude, const NumberPattern& pattern, const LocaleSeparators& separators)
 {
-    ExactDigits number = ExpandExactly(magnitude);
+    ExactDigits number = DecimalImage(magnitude);
     RoundDigits(number, number.integerCount + std::size_t(pattern.maxDecimals));
     std::string integer = number.digits.substr(0, number.integerCount);
     std::string decimals = number.digits.substr(number.integerCount);

@@ -28,8 +28,10 @@ NumberPattern ParseNumberPattern(std::string_view format);
 // The editing pattern of a field with `decimalPlaces` places: "0.##" for two.
 NumberPattern EditingPattern(int decimalPlaces);
 
-// Writes `value` by `pattern` from its exact binary value, rounded half away
-// from zero, with a minus sign only when the rounded number is not zero.
+// Writes `value` by `pattern` from its decimal image (its exact value rounded
+// to the 18 significant digits that any decimal text keeps in extended),
+// rounded half away from zero, with a minus sign only when the rounded number
+// is not zero: 0.0005 gives "0.001" with three places.
 // Magnitudes of 1E18 and more are written in scientific form with up to 15
 // significant digits instead ("1.5E20"); infinities and NaN as "INF", "-INF"
 // and "NAN". Example: FormatFieldNumber(1234.565L, ParseNumberPattern(",0.##"),

@@ -106,11 +106,20 @@ TabStop TabStopOf()
 }
 
 template <class Control>
+Control* NewControl(QWidget* parent, const LocaleSeparators& separators)
+{
+    if constexpr (std::is_same_v<Control, TRxCalcEdit>)
+        return new TRxCalcEdit(separators, parent);
+    else
+        return new Control(parent);
+}
+
+template <class Control>
 void Create(TForm1& form, Control* TForm1::* slot, const ControlRow& row, QWidget* client, const LayoutScale& scale,
-            FocusNavigation& navigation)
+            const LocaleSeparators& separators, FocusNavigation& navigation)
 {
     QWidget* parent = row.parent ? static_cast<QWidget*>(form.*row.parent) : client;
-    auto* control = new Control(parent);
+    auto* control = NewControl<Control>(parent, separators);
     form.*slot = control;
     control->setObjectName(QLatin1String(row.name));
     control->setGeometry(scale.apply(row.bounds));
@@ -142,10 +151,11 @@ void Attach(TForm1&, QWidget*, FormHandler) {}
 
 }  // namespace
 
-void BuildForm(TForm1& form, QWidget* client, const LayoutScale& scale, FocusNavigation& navigation)
+void BuildForm(TForm1& form, QWidget* client, const LayoutScale& scale, const LocaleSeparators& separators,
+               FocusNavigation& navigation)
 {
     for (const ControlRow& row : FormLayout())
-        std::visit([&](auto slot) { Create(form, slot, row, client, scale, navigation); }, row.control);
+        std::visit([&](auto slot) { Create(form, slot, row, client, scale, separators, navigation); }, row.control);
 }
 
 void AttachHandlers(TForm1& form)

@@ -19,9 +19,9 @@
 namespace wirecalc::ui {
 namespace {
 
-QString ResultText(float value)
+QString ResultText(float value, const LocaleSeparators& separators)
 {
-    return QString::fromStdString(FormatResult(value));
+    return QString::fromStdString(FormatResult(value, separators));
 }
 
 // The client area's scroll range: from its origin to the far edges of its
@@ -36,7 +36,8 @@ QSize ControlsExtent(const QWidget* client)
 
 }  // namespace
 
-TForm1::TForm1(int pixelsPerInch, QWidget* parent) : QScrollArea(parent)
+TForm1::TForm1(CalcState& state, const LocaleSeparators& separators, int pixelsPerInch, QWidget* parent)
+    : QScrollArea(parent), state_(state), separators_(separators)
 {
     InstallFormAccessibility();
     setObjectName(QStringLiteral("Form1"));
@@ -46,8 +47,13 @@ TForm1::TForm1(int pixelsPerInch, QWidget* parent) : QScrollArea(parent)
     viewport()->setBackgroundRole(QPalette::Window);
     setFont(WindowFont(ScaledFontHeight(kWindowFontHeight, pixelsPerInch)));
 
+    // Only the fields, the button and the radio buttons take the focus by a
+    // click: a click on the window's background, a panel, a frame or a label
+    // leaves it where it was. A scroll area takes it by default.
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
     auto* client = new QWidget(this);
-    BuildForm(*this, client, LayoutScale(pixelsPerInch, fontMetrics().height()), navigation_);
+    BuildForm(*this, client, LayoutScale(pixelsPerInch, fontMetrics().height()), separators_, navigation_);
     client->setMinimumSize(ControlsExtent(client));
     setWidget(client);
     AttachHandlers(*this);
@@ -66,37 +72,37 @@ TForm1::TForm1(int pixelsPerInch, QWidget* parent) : QScrollArea(parent)
 
 void TForm1::RxCalcEdit1Change()
 {
-    RunGuarded([this] { StoreWireLength(ProgramCalcState(), RxCalcEdit1->value()); });
+    RunGuarded([this] { StoreWireLength(state_, RxCalcEdit1->value()); });
 }
 
 void TForm1::RxCalcEdit2Change()
 {
-    RunGuarded([this] { StoreSupplyVoltage(ProgramCalcState(), RxCalcEdit2->value()); });
+    RunGuarded([this] { StoreSupplyVoltage(state_, RxCalcEdit2->value()); });
 }
 
 void TForm1::RxCalcEdit3Change()
 {
-    RunGuarded([this] { StoreLoadCurrent(ProgramCalcState(), RxCalcEdit3->value()); });
+    RunGuarded([this] { StoreLoadCurrent(state_, RxCalcEdit3->value()); });
 }
 
 void TForm1::RadioButton1Click()
 {
-    RunGuarded([] { SelectCopper(ProgramCalcState()); });
+    RunGuarded([this] { SelectCopper(state_); });
 }
 
 void TForm1::RadioButton2Click()
 {
-    RunGuarded([] { SelectAluminium(ProgramCalcState()); });
+    RunGuarded([this] { SelectAluminium(state_); });
 }
 
 void TForm1::RadioButton3Click()
 {
-    RunGuarded([] { SelectOneConductor(ProgramCalcState()); });
+    RunGuarded([this] { SelectOneConductor(state_); });
 }
 
 void TForm1::RadioButton4Click()
 {
-    RunGuarded([] { SelectTwoConductors(ProgramCalcState()); });
+    RunGuarded([this] { SelectTwoConductors(state_); });
 }
 
 void TForm1::Button1Click()
@@ -107,27 +113,26 @@ void TForm1::Button1Click()
         const Extended voltage = RxCalcEdit2->value();
         const Extended length = RxCalcEdit1->value();
         const Extended current = RxCalcEdit3->value();
-        CalcState& state = ProgramCalcState();
-        Calculate(state, section, voltage, length, current);
-        Panel3->setText(ResultText(state.WireResistance));
-        Panel2->setText(ResultText(state.VoltageDrop));
-        Panel6->setText(ResultText(state.LoadVoltage));
+        Calculate(state_, section, voltage, length, current);
+        Panel3->setText(ResultText(state_.WireResistance, separators_));
+        Panel2->setText(ResultText(state_.VoltageDrop, separators_));
+        Panel6->setText(ResultText(state_.LoadVoltage, separators_));
     });
 }
 
 void TForm1::RxCalcEdit4Change()
 {
-    RunGuarded([this] { StoreSectionValue(ProgramCalcState(), RxCalcEdit4->value()); });
+    RunGuarded([this] { StoreSectionValue(state_, RxCalcEdit4->value()); });
 }
 
 void TForm1::RadioButton6Click()
 {
-    RunGuarded([] { SelectAreaEntry(ProgramCalcState()); });
+    RunGuarded([this] { SelectAreaEntry(state_); });
 }
 
 void TForm1::RadioButton5Click()
 {
-    RunGuarded([] { SelectDiameterEntry(ProgramCalcState()); });
+    RunGuarded([this] { SelectDiameterEntry(state_); });
 }
 
 bool TForm1::focusNextPrevChild(bool next)
@@ -142,7 +147,9 @@ bool TForm1::focusNextPrevChild(bool next)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // Only the focused control's own keys: a key that a field leaves unused
+    // passes its panel on the way up, and must not step from there.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & Qt::AltModifier)) {
             switch (key->key()) {

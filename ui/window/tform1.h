@@ -6,7 +6,8 @@
 // (form_layout.cpp) by form_builder.cpp, with their start values and checks
 // applied before any handler is attached, so CalcState stays all zeros until
 // the user acts. Each numeric field's change and each radio button's check
-// runs one handler below, which stores one value into ProgramCalcState();
+// runs one handler below, which stores one value into the CalcState that
+// main owns and hands to the window;
 // Button1Click runs Calculate and only then writes the three result boxes
 // with FormatResult. Every handler runs through RunGuarded, which hands an
 // error to the application's error box instead of unwinding through Qt.
@@ -14,6 +15,8 @@
 // focus_navigation.h; the window's fonts in window_font.h.
 #include <QScrollArea>
 
+#include "calc/calc_state.h"
+#include "calc/locale_separators.h"
 #include "ui/window/focus_navigation.h"
 
 class QLabel;
@@ -33,9 +36,11 @@ class TRxLabel;
 class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
+    // `state` and `separators` are the program's and outlive the window;
+    // the fields read the separators as they are at each use.
     // `pixelsPerInch`: the display's logical density; the layout is stored
     // for 96.
-    explicit TForm1(int pixelsPerInch = 96, QWidget* parent = nullptr);
+    TForm1(CalcState& state, const LocaleSeparators& separators, int pixelsPerInch = 96, QWidget* parent = nullptr);
 
     // The window's place on the screen, frame and title bar included.
     static constexpr QRect kOuterGeometry{231, 108, 536, 296};
@@ -92,6 +97,8 @@ private:
     // (arrow keys); a radio button that the focus lands on becomes checked.
     void stepAmongSiblings(QWidget* from, bool forward);
 
+    CalcState& state_;
+    const LocaleSeparators& separators_;
     FocusNavigation navigation_;
     bool shown_ = false;
 };

@@ -20,12 +20,26 @@
 
 namespace wirecalc::test {
 
-// CalcState back to its start (all zeros), then a new window, shown and
-// active as after start-up.
-inline std::unique_ptr<ui::TForm1> ShowFreshForm()
+// What main owns and hands to the window: one calculation state, all zeros,
+// and the separators.
+struct ProgramState {
+    CalcState state;
+    LocaleSeparators separators;
+};
+
+// A window with a state and separators of its own, made before it.
+class TestForm : public ProgramState, public ui::TForm1 {
+public:
+    explicit TestForm(const LocaleSeparators& separators = {}, int pixelsPerInch = 96)
+        : ProgramState{{}, separators}, ui::TForm1(state, this->separators, pixelsPerInch)
+    {
+    }
+};
+
+// A new window, shown and active as after start-up.
+inline std::unique_ptr<TestForm> ShowFreshForm()
 {
-    ProgramCalcState() = {};
-    auto form = std::make_unique<ui::TForm1>();
+    auto form = std::make_unique<TestForm>();
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         return nullptr;

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reading a running program's accessible tree over AT-SPI, as a screen
 reader does. Used by the checks that with_program.sh runs: the program's
-process id is in WIRECALC_PID, its window's X id in WIRECALC_WINDOW."""
+process id is in WIRECALC_PID, its window's X id in WIRECALC_WINDOW. Waits
+are bounded as xsession.sh bounds its own: XSESSION_WAIT seconds for one
+thing to happen, never past the test's XSESSION_DEADLINE."""
 import os
 import time
 from dataclasses import dataclass
@@ -47,28 +49,43 @@ def walk(accessible):
             yield from walk(child)
 
 
-def program_window(attempts=300):
+def wait_seconds():
+    """How long one wait may take from now."""
+    seconds = float(os.environ.get("XSESSION_WAIT", "60"))
+    deadline = os.environ.get("XSESSION_DEADLINE")
+    if deadline is not None:
+        seconds = min(seconds, float(deadline) - time.time())
+    return max(seconds, 1.0)
+
+
+def tries():
+    """Moments 0.1 s apart, for as long as one wait may take."""
+    end = time.monotonic() + wait_seconds()
+    while time.monotonic() < end:
+        yield
+        time.sleep(0.1)
+
+
+def program_window():
     """The program's main window, once the program has registered with the
-    accessibility bus; gives up after `attempts` tries."""
+    accessibility bus."""
     pid = int(os.environ["WIRECALC_PID"])
-    for _ in range(attempts):
+    for _ in tries():
         for application in pyatspi.Registry.getDesktop(0):
             if application is None or application.get_process_id() != pid:
                 continue
             for window in application:
                 if window is not None and window.name == WINDOW_TITLE:
                     return window
-        time.sleep(0.1)
     raise SystemExit(f"no accessible window titled {WINDOW_TITLE!r} for process {pid}")
 
 
-def wait_for(condition, what, attempts=300):
-    """Waits for `condition()` to hold, up to `attempts` tries: key events
-    reach the program through the X server, after the sender has returned."""
-    for _ in range(attempts):
+def wait_for(condition, what):
+    """Waits for `condition()` to hold: key events reach the program through
+    the X server, after the sender has returned."""
+    for _ in tries():
         if condition():
             return
-        time.sleep(0.1)
     raise SystemExit(f"gave up waiting for {what}")
 
 

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#pragma once
-// Test support: exact decimal texts of binary fractions, by schoolbook
-// big-number arithmetic that shares nothing with the conversion under test.
+#include "support/exact_decimal.h"
+
 #include <cstddef>
-#include <cstdint>
-#include <string>
 #include <vector>
 
 namespace wirecalc::test {
 
-// Exact decimal text of (significand + half) × 2^power, half being 0 or
-// 1/2, in plain positional form ("12345", "0.000123").
-inline std::string ExactDecimal(std::uint64_t significand, int power, bool plusHalf = false)
+std::string ExactDecimal(std::uint64_t significand, int power, bool plusHalf)
 {
     constexpr std::uint32_t kBase = 1000000000;  // nine decimal digits per limb
     std::vector<std::uint32_t> limbs;            // least significant first
@@ -59,14 +54,12 @@ inline std::string ExactDecimal(std::uint64_t significand, int power, bool plusH
     return digits;
 }
 
-// The midpoint above significand × 2^power.
-inline std::string ExactMidpoint(std::uint64_t significand, int power)
+std::string ExactMidpoint(std::uint64_t significand, int power)
 {
     return ExactDecimal(significand, power, true);
 }
 
-// A positional decimal text less one unit in its last place ("1.00" -> "0.99").
-inline std::string DecrementLastDigit(std::string text)
+std::string DecrementLastDigit(std::string text)
 {
     for (auto c = text.rbegin(); c != text.rend(); ++c) {
         if (*c == '.')

@@ -8,19 +8,14 @@
 set -euo pipefail
 program=$1 check=$2
 shift 2
-. "$(dirname "$0")/../packaging/xsession.sh"
+. "$(dirname "$0")/xsession.sh"
 
 xsession_start
 xsession_start_accessibility
-"$program" &
-program_pid=$!
-xsession_pids+=("$program_pid")
+xsession_launch "$program"
+program_pid=$xsession_program_pid
 window=$(xsession_window_of "$program_pid" "Расчеты, связанные с проводами")
 
-WIRECALC_PID=$program_pid WIRECALC_WINDOW=$window /usr/bin/python3 "$check" "$@"
-
-xdotool windowactivate --sync "$window"
-xsession_close_active
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || { echo "the program ended with exit code $status after Alt+F4"; exit 1; }
+WIRECALC_PID=$program_pid WIRECALC_WINDOW=$window \
+  timeout --kill-after=2 "$(xsession_seconds_left)" /usr/bin/python3 "$check" "$@"
+xsession_close_program "$program_pid" "$window"

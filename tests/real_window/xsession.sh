@@ -1,0 +1,222 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests that need a real window: a private X server (Xvfb on
+# a display number it picks itself) with the openbox window manager, a
+# scratch home, and the cleanup of everything started here when the test's
+# shell exits.
+#
+# Every wait is bounded twice: by XSESSION_WAIT seconds for any one thing to
+# happen, and by XSESSION_BUDGET seconds for the whole test, which ctest sets
+# below its own timeout (tests/real_window/real_window_tests.cmake) so that
+# a test that gives up still has time to say what it saw: the windows on the
+# screen, a screenshot and the output of the programs it started.
+
+xsession_scratch=$(mktemp -d)
+xsession_pids=()
+xsession_programs=0
+export XSESSION_WAIT=${XSESSION_WAIT:-60}
+export XSESSION_DEADLINE=${XSESSION_DEADLINE:-$(($(date +%s) + ${XSESSION_BUDGET:-600}))}
+
+xsession_cleanup() {
+  local i
+  for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do
+    kill "${xsession_pids[i]}" 2>/dev/null || true
+    wait "${xsession_pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$xsession_scratch"
+}
+
+xsession_on_exit() {
+  local status=$?
+  trap - EXIT
+  [ "$status" -eq 0 ] || xsession_report >&2
+  xsession_cleanup
+  exit "$status"
+}
+trap xsession_on_exit EXIT
+
+# Seconds a wait may take from now: XSESSION_WAIT, or less when the test's
+# budget ends sooner.
+xsession_wait_seconds() {
+  local left=$((XSESSION_DEADLINE - $(date +%s)))
+  ((left < XSESSION_WAIT)) || left=$XSESSION_WAIT
+  ((left > 1)) || left=1
+  echo "$left"
+}
+
+# Seconds left of the test's budget.
+xsession_seconds_left() {
+  local left=$((XSESSION_DEADLINE - $(date +%s)))
+  echo $((left > 1 ? left : 1))
+}
+
+# Runs `command...`, killed when it takes longer than a wait may.
+xsession_bounded() {
+  timeout --kill-after=2 "$(xsession_wait_seconds)" "$@"
+}
+
+# Waits until `command...` (a program, or a function of these scripts) succeeds,
+# for as long as a wait may take.
+xsession_until() {
+  local seconds end
+  seconds=$(xsession_wait_seconds)
+  end=$(($(date +%s) + seconds))
+  while (($(date +%s) < end)); do
+    if declare -F "$1" >/dev/null; then
+      "$@" >/dev/null 2>&1 && return 0
+    else
+      timeout --kill-after=2 "$seconds" "$@" >/dev/null 2>&1 && return 0
+    fi
+    sleep 0.1
+  done
+  echo "gave up after $seconds s waiting for: $*" >&2
+  return 1
+}
+
+# What the screen shows, for a test that failed: every visible window with
+# its process, the active one, a screenshot, and the output of the programs
+# this session started.
+xsession_report() {
+  local window shots shot log
+  echo "---- the X session at $(date -u +%T) ----"
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "visible windows (id, process, title):"
+    for window in $(timeout 5 xdotool search --onlyvisible --name '' 2>/dev/null); do
+      echo "  $window $(timeout 5 xdotool getwindowpid "$window" 2>/dev/null || echo -) $(timeout 5 xdotool getwindowname "$window" 2>/dev/null)"
+    done
+    echo "active window: $(timeout 5 xdotool getactivewindow 2>/dev/null || echo none)"
+    shots=${XSESSION_ARTIFACTS:-${TMPDIR:-/tmp}}
+    shot=$shots/screen-$(date -u +%Y%m%dT%H%M%S)-$$.png
+    if mkdir -p "$shots" && timeout 10 import -window root "$shot" 2>/dev/null; then
+      echo "screenshot: $shot"
+    else
+      echo "screenshot: none could be taken"
+    fi
+  fi
+  for log in "$xsession_scratch"/*.log; do
+    [ -s "$log" ] || continue
+    echo "---- $(basename "$log") (last 40 lines) ----"
+    tail -n 40 "$log"
+  done
+  echo "----"
+}
+
+# Starts `program arguments...` in the background with its output kept for
+# the report; sets xsession_program_pid.
+xsession_launch() {
+  xsession_programs=$((xsession_programs + 1))
+  "$@" >"$xsession_scratch/program-$xsession_programs-$(basename "$1").log" 2>&1 &
+  xsession_program_pid=$!
+  xsession_pids+=("$xsession_program_pid")
+}
+
+# Starts Xvfb at 96 dpi and openbox on it; exports DISPLAY, HOME and the XDG
+# folders so that nothing of the calling user's desktop is touched.
+xsession_start() {
+  export HOME=$xsession_scratch/home XDG_CONFIG_HOME=$xsession_scratch/home/.config
+  export XDG_RUNTIME_DIR=$xsession_scratch/runtime
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  mkfifo "$xsession_scratch/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+    3>"$xsession_scratch/display" 2>"$xsession_scratch/xvfb.log" &
+  xsession_pids+=($!)
+  local number=
+  read -r -t "$(xsession_wait_seconds)" number <"$xsession_scratch/display" || true
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=:$number
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  xsession_start_wm
+}
+
+# Starts openbox and waits until it manages the screen; a window manager that
+# exits before that (seen on a loaded machine) is started again, within the
+# time of one wait.
+xsession_start_wm() {
+  local seconds end pid
+  seconds=$(xsession_wait_seconds)
+  end=$(($(date +%s) + seconds))
+  while (($(date +%s) < end)); do
+    openbox --sm-disable >>"$xsession_scratch/openbox.log" 2>&1 &
+    pid=$!
+    xsession_pids+=($pid)
+    while (($(date +%s) < end)); do
+      xsession_wm_running && return 0
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+  done
+  echo "openbox did not manage the screen within $seconds s" >&2
+  return 1
+}
+
+# Starts a private D-Bus session bus and, on it, the accessibility (AT-SPI)
+# bus, so that a program started afterwards exposes its accessible tree.
+xsession_start_accessibility() {
+  local address=
+  mkfifo "$xsession_scratch/bus"
+  dbus-daemon --session --nofork --nopidfile --print-address=3 \
+    3>"$xsession_scratch/bus" >"$xsession_scratch/dbus.log" 2>&1 &
+  xsession_pids+=($!)
+  read -r -t "$(xsession_wait_seconds)" address <"$xsession_scratch/bus" || true
+  if [ -z "$address" ]; then
+    echo "dbus-daemon did not start" >&2
+    return 1
+  fi
+  export DBUS_SESSION_BUS_ADDRESS=$address
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  xsession_bounded dbus-send --session --print-reply --reply-timeout=$((1000 * $(xsession_wait_seconds))) \
+    --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+}
+
+xsession_wm_running() {
+  timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Prints the id of the visible window of process `pid` titled `title`, once
+# the window manager has mapped and focused it.
+xsession_window_of() {
+  local pid=$1 title=$2 window
+  xsession_until xdotool search --onlyvisible --pid "$pid" --name "^$title\$" || return 1
+  window=$(xsession_bounded xdotool search --onlyvisible --pid "$pid" --name "^$title\$" | head -n 1)
+  xsession_until xsession_is_active "$window" || return 1
+  echo "$window"
+}
+
+xsession_is_active() {
+  [ "$(timeout 5 xdotool getactivewindow)" = "$1" ]
+}
+
+# Closes the active window the way a user does, with Alt+F4 through the
+# window manager.
+xsession_close_active() {
+  xsession_bounded xdotool key --clearmodifiers alt+F4
+}
+
+# Makes `window` the active one and closes it with Alt+F4; then waits, for as
+# long as a wait may take, for process `pid` to end, and fails unless it ends
+# with exit code 0.
+xsession_close_program() {
+  local pid=$1 window=$2 status=0
+  xsession_bounded xdotool windowactivate --sync "$window"
+  xsession_close_active
+  if ! xsession_until xsession_has_ended "$pid"; then
+    echo "the program did not end after Alt+F4" >&2
+    return 1
+  fi
+  wait "$pid" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "the program ended with exit code $status after Alt+F4" >&2
+    return 1
+  fi
+}
+
+# A child that has ended stays a zombie until it is waited for.
+xsession_has_ended() {
+  local state
+  state=$(ps -o stat= -p "$1") || return 0
+  [[ $state == Z* ]]
+}
