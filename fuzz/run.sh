@@ -12,7 +12,7 @@ mkdir -p "$out/findings"
 
 clang=${CLANGXX:-clang++}
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$root")
-rules=("$root"/ui/rules/*.cpp)
+rules=("$root"/numeric_field/*.cpp "$root"/platform/linux/*.cpp)
 
 status=0
 for source in "$root"/fuzz/*_fuzz.cpp; do

@@ -4,10 +4,11 @@ process id is in WIRECALC_PID, its window's X id in WIRECALC_WINDOW."""
 import os
 import time
 from dataclasses import dataclass
+from pathlib import Path
 
 import pyatspi
 
-WINDOW_TITLE = "Расчеты, связанные с проводами"
+WINDOW_TITLE = (Path(__file__).resolve().parents[2] / "ui/window/window_title.txt").read_text("utf-8").strip("\n")
 
 
 @dataclass

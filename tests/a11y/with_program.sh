@@ -14,7 +14,7 @@ xsession_start_accessibility
 "$program" &
 program_pid=$!
 xsession_pids+=("$program_pid")
-window=$(xsession_window_of "$program_pid" "Расчеты, связанные с проводами")
+window=$(xsession_window_of "$program_pid" "$xsession_window_title")
 
 WIRECALC_PID=$program_pid WIRECALC_WINDOW=$window /usr/bin/python3 "$check" "$@"
 

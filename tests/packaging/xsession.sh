@@ -5,6 +5,8 @@
 
 xsession_scratch=$(mktemp -d)
 xsession_pids=()
+# The program's window title, kept in one file for the program and its tests.
+xsession_window_title=$(<"$(dirname "${BASH_SOURCE[0]}")/../../ui/window/window_title.txt")
 
 xsession_cleanup() {
   local i

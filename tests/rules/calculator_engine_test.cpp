@@ -1,4 +1,4 @@
-#include "ui/rules/calculator_engine.h"
+#include "numeric_field/calculator_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/rules/field_format.h"
+#include "numeric_field/field_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/rules/field_keystroke.h"
+#include "numeric_field/field_keystroke.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_number.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@
 #include "support/modal_guard.h"
 #include "ui/controls/field_beep.h"
 #include "ui/controls/rx_calc_edit.h"
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_number.h"
 
 using wirecalc::Extended;
 using wirecalc::LocaleSeparators;

@@ -22,6 +22,11 @@ QString DigitCaption(int digit)
 
 }  // namespace
 
+QString CalculatorPopup::accessibleTitle()
+{
+    return QStringLiteral("Калькулятор");
+}
+
 CalculatorPopup::CalculatorPopup(QWidget* field)
     : QFrame(field, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), field_(field)
 {
@@ -29,7 +34,7 @@ CalculatorPopup::CalculatorPopup(QWidget* field)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    setAccessibleName(QStringLiteral("Калькулятор"));
+    setAccessibleName(accessibleTitle());
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(3, 3, 3, 3);

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "calc/extended.h"
-#include "ui/rules/calculator_engine.h"
+#include "numeric_field/calculator_engine.h"
 
 class QLineEdit;
 class QToolButton;

@@ -1,6 +1,6 @@
-#include "ui/rules/field_keystroke.h"
+#include "numeric_field/field_keystroke.h"
 
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_number.h"
 
 namespace wirecalc {
 namespace {

@@ -1,11 +1,12 @@
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_number.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
+
+#include "numeric_field/decimal_digits.h"
+#include "platform/c_number.h"
 
 namespace wirecalc {
 namespace {
@@ -148,12 +149,6 @@ private:
     std::int64_t leadExponent_ = 0;
 };
 
-locale_t CLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
 // Correctly rounded conversion of d.ddd × 10^exponent, in the "C" locale so
 // that the user's locale plays no part.
 Extended Convert(bool negative, const std::string& digits, std::int64_t exponent)
@@ -167,23 +162,17 @@ Extended Convert(bool negative, const std::string& digits, std::int64_t exponent
     text.append(digits, 1);
     text += 'e';
     text += std::to_string(exponent);
-    return strtold_l(text.c_str(), nullptr, CLocale());
+    return platform::ParseCNumber(text.c_str());
 }
 
-// Adds one unit in the last place to a digit string; a carry out of the
-// first digit gives "1" and a higher exponent.
+// Adds one unit in the last place to a digit string of fixed length; a carry
+// out of the first digit gives "1" and a higher exponent.
 void Increment(std::string& digits, std::int64_t& exponent)
 {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
-        *digit = '0';
+    if (AddUnitInLastPlace(digits)) {
+        digits.pop_back();
+        ++exponent;
     }
-    digits.insert(digits.begin(), '1');
-    digits.pop_back();
-    ++exponent;
 }
 
 Extended ConvertSignificant(bool negative, const SignificantDigits& digits)

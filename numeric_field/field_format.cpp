@@ -1,10 +1,12 @@
-#include "ui/rules/field_format.h"
+#include "numeric_field/field_format.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "numeric_field/decimal_digits.h"
 
 namespace wirecalc {
 namespace {
@@ -50,17 +52,8 @@ void RoundDigits(ExactDigits& number, std::size_t keep)
         return;
     const bool up = number.digits[keep] >= '5';
     number.digits.resize(keep);
-    if (!up)
-        return;
-    for (auto digit = number.digits.rbegin(); digit != number.digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
-        *digit = '0';
-    }
-    number.digits.insert(number.digits.begin(), '1');
-    ++number.integerCount;
+    if (up && AddUnitInLastPlace(number.digits))
+        ++number.integerCount;
 }
 
 std::string Grouped(std::string_view integer, const std::string& separator)
