@@ -4,9 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <locale.h>
 
 #include "numeric_field/decimal_digits.h"
-#include "platform/c_number.h"
 
 namespace wirecalc {
 namespace {
@@ -149,6 +150,12 @@ private:
     std::int64_t leadExponent_ = 0;
 };
 
+locale_t CLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
 // Correctly rounded conversion of d.ddd × 10^exponent, in the "C" locale so
 // that the user's locale plays no part.
 Extended Convert(bool negative, const std::string& digits, std::int64_t exponent)
@@ -162,7 +169,7 @@ Extended Convert(bool negative, const std::string& digits, std::int64_t exponent
     text.append(digits, 1);
     text += 'e';
     text += std::to_string(exponent);
-    return platform::ParseCNumber(text.c_str());
+    return strtold_l(text.c_str(), nullptr, CLocale());
 }
 
 // Adds one unit in the last place to a digit string of fixed length; a carry
