@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times wirecalc-cli --batch on generated CSV: 1,000,000 rows for the speed,
 # and 10,000 rows beside it to show that memory does not grow with the rows.
 # Usage: bench/batch_bench.sh [path/to/wirecalc-cli]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation core's speed: Calculate, FormatResult against snprintf
 // "%.3f" of the same floats, and one whole button press.
 #include "calc/calc_state.h"

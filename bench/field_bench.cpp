@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric field's own costs: reading Value from a text, the whole check
 // of one keystroke (the rule on the text that would result, then the read
 // that the window's change handler makes), and the check of a pasted

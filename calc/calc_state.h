@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation state that the window's events fill in, and the ten stores
 // that its change and click handlers make.

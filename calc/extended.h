@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80-bit extended format every calculation step works in, and the one
 // rounding from it to a stored 32-bit float.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three floating-point errors of the calculation. They are exceptions:
 // the window's handler guard catches them and shows what() in the error box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's decimal and thousands separators, used by the result texts and
 // the numeric fields.

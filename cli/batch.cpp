@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <variant>
-#include <vector>
 
 #include <unistd.h>
 
@@ -25,6 +27,8 @@ namespace {
 constexpr std::size_t kReadBytes = 1 << 20;
 // Far above any real row; it bounds the memory a hostile line can take.
 constexpr std::size_t kMaxRowBytes = 65536;
+// Ends the echo of a row cut at kMaxRowBytes.
+constexpr std::string_view kCutMark = "[cut]";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kResultColumns[] = {"resistance", "drop", "load_voltage", "drop_percent", "power_loss",
                                                "error"};
@@ -33,8 +37,10 @@ constexpr std::string_view kExactColumns[] = {"resistance_exact", "drop_exact", 
 std::string FaultText(CsvFault fault) {
     switch (fault) {
         case CsvFault::StrayQuote: return "a quote stands inside an unquoted cell or after a closing quote";
-        case CsvFault::UnclosedQuote: return "a quoted cell is not closed before the end of the input";
-        case CsvFault::TooLong: return "the row is longer than " + std::to_string(kMaxRowBytes) + " bytes";
+        case CsvFault::UnclosedQuote: return "a quoted cell is not closed before the end of the line";
+        case CsvFault::TooLong:
+            return "the row is longer than " + std::to_string(kMaxRowBytes) + " bytes and is cut at " +
+                   std::string(kCutMark);
         case CsvFault::None: break;
     }
     return {};
@@ -103,8 +109,12 @@ private:
         LineTexts texts{};
         for (std::size_t i = 0; i < kInputColumnCount; ++i) texts[i] = reader.Cell(i);
         line_.clear();
-        AppendCsvCell(line_, texts[0]);
-        for (std::size_t i = 1; i < kInputColumnCount; ++i) AppendCsvNextCell(line_, texts[i]);
+        if (record.fault != CsvFault::None || record.cellCount != kInputColumnCount) {
+            AppendEcho(reader);
+        } else {
+            AppendCsvCell(line_, texts[0]);
+            for (std::size_t i = 1; i < kInputColumnCount; ++i) AppendCsvNextCell(line_, texts[i]);
+        }
 
         if (record.fault != CsvFault::None) {
             Malformed(record, FaultText(record.fault));
@@ -125,6 +135,40 @@ private:
         }
         EndCsvRecord(line_);
         out_.Append(line_);
+    }
+
+    // The input cells of a malformed row, as the user needs them to find and
+    // mend its line: cells of a row with a quote fault as they were written,
+    // the cells from the last column on joined as written into that column,
+    // and a cut row marked where it was cut.
+    void AppendEcho(const CsvReader& reader) {
+        const CsvRecord& record = reader.Record();
+        const bool asWritten = record.fault != CsvFault::None;
+        std::array<std::string_view, kInputColumnCount> echo{};
+        for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+            if (i + 1 == kInputColumnCount && record.cellCount > kInputColumnCount) {
+                echo[i] = reader.WrittenCellsFrom(i);
+            } else {
+                echo[i] = asWritten ? reader.WrittenCell(i) : reader.Cell(i);
+            }
+        }
+        std::size_t cutColumn = kInputColumnCount;
+        if (record.fault == CsvFault::TooLong) {
+            cutColumn = 0;
+            for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+                if (!echo[i].empty()) cutColumn = i;
+            }
+        }
+        for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+            if (i > 0) line_ += ',';
+            if (i == cutColumn) {
+                figure_.assign(echo[i]);
+                figure_.append(kCutMark);
+                AppendCsvCell(line_, figure_);
+            } else {
+                AppendCsvCell(line_, echo[i]);
+            }
+        }
     }
 
     void Malformed(const CsvRecord& record, std::string_view problem) {
@@ -173,9 +217,9 @@ private:
 };
 
 // Reads into block from offset on; 0 at the end of the input.
-std::size_t ReadBlock(int fd, std::vector<char>& block, std::size_t offset) {
+std::size_t ReadBlock(int fd, char* block, std::size_t offset) {
     for (;;) {
-        const ssize_t n = ::read(fd, block.data() + offset, block.size() - offset);
+        const ssize_t n = ::read(fd, block + offset, kReadBytes - offset);
         if (n >= 0) return static_cast<std::size_t>(n);
         if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "cannot read the input");
     }
@@ -186,7 +230,9 @@ std::size_t ReadBlock(int fd, std::vector<char>& block, std::size_t offset) {
 int RunBatch(int inputFd, const LocaleSeparators& separators, bool exact, OutputBuffer& out, OutputBuffer& err) {
     CsvReader reader(kInputColumnCount, kMaxRowBytes);
     RowWriter writer(separators, exact, out, err);
-    std::vector<char> block(kReadBytes);
+    // Left unfilled: only the bytes read are looked at.
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kReadBytes);
+    char* const block = buffer.get();
     // The first block holds at least the length of a byte order mark, which
     // spreadsheet programs put before UTF-8 text, so that it can be dropped.
     std::size_t size = ReadBlock(inputFd, block, 0);
@@ -195,14 +241,14 @@ int RunBatch(int inputFd, const LocaleSeparators& separators, bool exact, Output
         if (more == 0) break;
         size += more;
     }
-    std::string_view input(block.data(), size);
+    std::string_view input(block, size);
     if (input.starts_with(kByteOrderMark)) input.remove_prefix(kByteOrderMark.size());
     while (size > 0) {
         while (reader.Next(input)) {
             if (!writer.Take(reader)) return kExitUsageError;
         }
         size = ReadBlock(inputFd, block, 0);
-        input = std::string_view(block.data(), size);
+        input = std::string_view(block, size);
     }
     if (reader.Finish() && !writer.Take(reader)) return kExitUsageError;
     return writer.Finish();

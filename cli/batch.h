@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch mode: CSV rows in, one CSV row of results out for each, streamed.
 #include "calc/locale_separators.h"

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/csv_reader.h"
+
+#include <algorithm>
 
 namespace wirecalc::cli {
 
@@ -16,7 +19,7 @@ std::size_t PlainRun(std::string_view text) {
 }  // namespace
 
 CsvReader::CsvReader(std::size_t maxCells, std::size_t maxRecordBytes)
-    : maxRecordBytes_(maxRecordBytes), cells_(maxCells) {
+    : maxRecordBytes_(maxRecordBytes), cells_(maxCells), cellStarts_(maxCells + 1), cellEnds_(maxCells) {
     StartRecord();
 }
 
@@ -25,34 +28,50 @@ std::string_view CsvReader::Cell(std::size_t i) const {
     return cells_[i];
 }
 
+std::string_view CsvReader::WrittenCell(std::size_t i) const {
+    if (i >= record_.cellCount || i >= cells_.size()) return {};
+    return std::string_view(written_).substr(cellStarts_[i], cellEnds_[i] - cellStarts_[i]);
+}
+
+std::string_view CsvReader::WrittenCellsFrom(std::size_t i) const {
+    if (i >= record_.cellCount || i > cells_.size()) return {};
+    return std::string_view(written_).substr(cellStarts_[i]);
+}
+
 void CsvReader::StartRecord() {
     record_ = CsvRecord{0, line_, CsvFault::None};
     state_ = State::CellStart;
     recordBytes_ = 0;
     cellIndex_ = 0;
     if (!cells_.empty()) cells_[0].clear();
+    written_.clear();
     recordDone_ = false;
 }
 
-void CsvReader::Add(std::size_t consumedBytes, std::string_view kept) {
-    recordBytes_ += consumedBytes;
-    if (recordBytes_ > maxRecordBytes_) {
-        if (record_.fault != CsvFault::TooLong) {
-            record_.fault = CsvFault::TooLong;
-            for (std::string& cell : cells_) cell.clear();
-        }
-        return;
+void CsvReader::Add(std::string_view consumed, std::string_view kept) {
+    const std::size_t room = maxRecordBytes_ - std::min(recordBytes_, maxRecordBytes_);
+    recordBytes_ += consumed.size();
+    if (consumed.size() > room) {
+        MarkFault(CsvFault::TooLong);
+        consumed = consumed.substr(0, room);
+        // A run of text keeps what fits; a quote is kept whole or not at all.
+        kept = kept.data() == consumed.data() ? kept.substr(0, room) : std::string_view{};
     }
+    written_.append(consumed);
     if (cellIndex_ < cells_.size()) cells_[cellIndex_].append(kept);
 }
 
-void CsvReader::MarkStrayQuote() {
-    if (record_.fault == CsvFault::None) record_.fault = CsvFault::StrayQuote;
+void CsvReader::MarkFault(CsvFault fault) {
+    // The first fault is named, but a cut record always says it was cut.
+    if (record_.fault == CsvFault::None || fault == CsvFault::TooLong) record_.fault = fault;
 }
 
 void CsvReader::EndCell() {
+    if (cellIndex_ < cellEnds_.size()) cellEnds_[cellIndex_] = written_.size();
+    Add(",", {});
     ++cellIndex_;
     if (cellIndex_ < cells_.size()) cells_[cellIndex_].clear();
+    if (cellIndex_ < cellStarts_.size()) cellStarts_[cellIndex_] = written_.size();
     state_ = State::CellStart;
 }
 
@@ -74,6 +93,7 @@ bool CsvReader::EndRecord() {
         StartRecord();
         return false;
     }
+    if (cellIndex_ < cellEnds_.size()) cellEnds_[cellIndex_] = written_.size();
     record_.cellCount = cellIndex_ + 1;
     recordDone_ = true;
     return true;
@@ -84,51 +104,51 @@ bool CsvReader::Next(std::string_view& input) {
     while (!input.empty()) {
         const char c = input.front();
         if (state_ == State::Quoted) {
-            std::size_t n = input.find('"');
+            std::size_t n = input.find_first_of("\"\r\n");
             if (n == std::string_view::npos) n = input.size();
             const std::string_view run = input.substr(0, n);
-            CountLineBreaks(run);
-            Add(n, run);
+            Add(run, run);
             input.remove_prefix(n);
-            if (!input.empty()) {
-                CountLineBreaks(input.substr(0, 1));
-                Add(1, {});
-                input.remove_prefix(1);
-                state_ = State::QuoteInQuoted;
+            if (input.empty()) continue;
+            if (input.front() != '"') {  // the line ends inside the quotes
+                MarkFault(CsvFault::UnclosedQuote);
+                state_ = State::Unquoted;
+                continue;
             }
+            Add(input.substr(0, 1), {});
+            input.remove_prefix(1);
+            state_ = State::QuoteInQuoted;
             continue;
         }
         if (state_ == State::QuoteInQuoted) {
             if (c == '"') {  // a doubled quote stands for one
-                CountLineBreaks(input.substr(0, 1));
-                Add(1, "\"");
+                Add(input.substr(0, 1), "\"");
                 input.remove_prefix(1);
                 state_ = State::Quoted;
                 continue;
             }
-            if (c != ',' && c != '\r' && c != '\n') MarkStrayQuote();
+            if (c != ',' && c != '\r' && c != '\n') MarkFault(CsvFault::StrayQuote);
             state_ = State::Unquoted;  // what follows the closing quote is read as unquoted text
         }
         CountLineBreaks(input.substr(0, 1));
         if (c == ',') {
-            Add(1, {});
             input.remove_prefix(1);
             EndCell();
         } else if (c == '\r' || c == '\n') {
             input.remove_prefix(1);
             if (EndRecord()) return true;
         } else if (c == '"') {
-            input.remove_prefix(1);
             if (state_ == State::CellStart) {
-                Add(1, {});
+                Add(input.substr(0, 1), {});
                 state_ = State::Quoted;
             } else {  // kept as text, so the record still ends at its line break
-                MarkStrayQuote();
-                Add(1, "\"");
+                MarkFault(CsvFault::StrayQuote);
+                Add(input.substr(0, 1), "\"");
             }
+            input.remove_prefix(1);
         } else {
             const std::size_t n = PlainRun(input);
-            Add(n, input.substr(0, n));
+            Add(input.substr(0, n), input.substr(0, n));
             input.remove_prefix(n);
             state_ = State::Unquoted;
         }
@@ -138,7 +158,7 @@ bool CsvReader::Next(std::string_view& input) {
 
 bool CsvReader::Finish() {
     if (recordDone_) StartRecord();
-    if (state_ == State::Quoted) record_.fault = CsvFault::UnclosedQuote;
+    if (state_ == State::Quoted) MarkFault(CsvFault::UnclosedQuote);
     return EndRecord();
 }
 

@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits CSV text into records as RFC 4180 writes them (quoted cells, doubled
-// quotes, line breaks inside quotes), accepting LF, CRLF and lone CR line
-// ends. The text arrives in blocks of any size; memory stays bounded by the
-// longest record kept, however long the input or its lines.
+// quotes), accepting LF, CRLF and lone CR line ends. Every line is one record:
+// no cell of a wirecalc table holds a line break, so a quoted cell still open
+// at the line end makes a malformed record instead of swallowing the lines
+// after it. Besides each cell's text, the reader keeps the record's bytes as
+// they were, so that a malformed record can be shown as written. The text
+// arrives in blocks of any size; memory stays bounded by the longest record
+// kept, however long the input or its lines.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,8 +19,8 @@ namespace wirecalc::cli {
 enum class CsvFault {
     None,
     StrayQuote,     // a quote inside an unquoted cell, or text after a closing quote
-    UnclosedQuote,  // the input ends inside a quoted cell
-    TooLong,        // the record is longer than the reader keeps; its cells are dropped
+    UnclosedQuote,  // the line ends inside a quoted cell
+    TooLong,        // the record is longer than the reader keeps; what is kept is its front
 };
 
 struct CsvRecord {
@@ -26,37 +31,45 @@ struct CsvRecord {
 
 class CsvReader {
 public:
-    // Keeps the first maxCells cells of each record, and none of a record
-    // longer than maxRecordBytes.
+    // Keeps the first maxCells cells of each record, and of a record longer
+    // than maxRecordBytes only what its first maxRecordBytes bytes hold.
     CsvReader(std::size_t maxCells, std::size_t maxRecordBytes);
 
     // Consumes the front of input until a record is complete and returns
     // true, or returns false when input is used up first. Blank lines make
     // no record. Example: with input "a,\"b,c\"\r\nd", returns true with the
-    // cells "a" and "b,c", and leaves "d" in input.
+    // cells "a" and "b,c" (written "a" and "\"b,c\""), and leaves "d" in input.
     bool Next(std::string_view& input);
 
     // Ends the input; true when that completes a last record (one without a
-    // line break, or one left inside a quoted cell).
+    // line break).
     bool Finish();
 
     const CsvRecord& Record() const { return record_; }
     // Cell i (i < Record().cellCount) as read; empty when it was not kept.
     std::string_view Cell(std::size_t i) const;
+    // Cell i as written in the input, quotes included; empty when not kept.
+    std::string_view WrittenCell(std::size_t i) const;
+    // Cells i and after as written, with the commas between them.
+    std::string_view WrittenCellsFrom(std::size_t i) const;
 
 private:
     enum class State { CellStart, Unquoted, Quoted, QuoteInQuoted };
 
     void StartRecord();
-    // Counts consumedBytes towards the record's length and keeps `kept` in the current cell.
-    void Add(std::size_t consumedBytes, std::string_view kept);
-    void MarkStrayQuote();
+    // Counts consumed towards the record, keeps it as written and keeps
+    // `kept` in the current cell.
+    void Add(std::string_view consumed, std::string_view kept);
+    void MarkFault(CsvFault fault);
     void EndCell();
     bool EndRecord();
     void CountLineBreaks(std::string_view consumed);
 
     std::size_t maxRecordBytes_;
     std::vector<std::string> cells_;
+    std::string written_;                  // the record's bytes, up to maxRecordBytes_
+    std::vector<std::size_t> cellStarts_;  // where kept cell i (and, last, the rest) starts in written_
+    std::vector<std::size_t> cellEnds_;    // where kept cell i ends in written_
     CsvRecord record_;
     State state_ = State::CellStart;
     std::size_t recordBytes_ = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes CSV as RFC 4180 asks: cells joined by commas, records ended by CRLF,
 // a cell in double quotes (its quotes doubled) when it holds a comma, a quote

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/help_text.h"
 
 #include <string>
@@ -30,7 +31,10 @@ start value:
 A value may also follow its option as the next argument: --current -1.
 Numbers are read in the "C" locale: "." as the decimal point, no digit
 grouping, an optional exponent (1.5e3); they are converted as the window's
-numeric fields convert them, then stored and computed as the window does.
+numeric fields convert them, then stored and computed as the window does:
+spaces around a number are ignored, "," is read as the decimal point (1,5 is
+1.5), a lone "-" is -0, and a value of only spaces is 0 (for the entry,
+material and conductors it is an error).
 
 Other options:
   --batch      read CSV rows on standard input, write CSV on standard output
@@ -39,6 +43,7 @@ Other options:
   --locale     write results with the decimal and thousands separators of the
                user's locale (LC_ALL, LC_NUMERIC, LANG) instead of "." and ","
   -h, --help   show this help
+  --version    show the program's version
 
 Results:
   resistance, drop, load voltage: as the window shows them, three decimals
@@ -51,16 +56,22 @@ Results:
 
 Batch input: CSV (RFC 4180 quoting; LF or CRLF line ends) whose first line is
   length,voltage,current,section,entry,material,conductors
-then one row per calculation. An empty cell takes the default above; blank
-lines are skipped. Batch output: CSV with CRLF line ends, each row's cells
-followed by
+then one row per calculation. An empty cell takes the default above; a cell
+of only spaces is 0 in a number column, an error in the others (see above).
+Blank lines are skipped; every other line gives exactly one output row, in
+order (a quoted cell cannot span lines). Batch output: CSV with CRLF line
+ends, each row's cells followed by
   resistance,drop,load_voltage,drop_percent,power_loss,error
 and with --exact by resistance_exact,drop_exact,load_voltage_exact.
 A row whose calculation fails has empty results and the error's message
 ("Floating point division by zero") in the error cell; the run goes on. A
-malformed row (a bad value, a wrong number of cells, a stray quote, more than
-65536 bytes) has empty results and "line N: ..." in the error cell, and the
-same message goes to standard error. Lines are counted from the header, line 1.
+malformed row (a bad value, a wrong number of cells, a stray or unclosed
+quote, more than 65536 bytes) has empty results and "line N: ..." in the
+error cell, and the same message goes to standard error. Its cells are given
+back so that the line can be found and mended: as written, quotes and all,
+when a quote is at fault; the cells from the seventh on joined as written into
+the seventh; a row cut at 65536 bytes ending in "[cut]". Lines are counted
+from the header, line 1.
 
 Exit status: 0 when every calculation completed; 1 when one failed or a row
 was malformed; 2 for a bad option or value, a missing or wrong header, or a
@@ -95,6 +106,10 @@ std::string FillStartValues(std::string_view pattern) {
 std::string_view HelpText() {
     static const std::string text = FillStartValues(kHelpPattern);
     return text;
+}
+
+std::string_view VersionText() {
+    return "wirecalc-cli " WIRECALC_VERSION "\n";
 }
 
 }  // namespace wirecalc::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/line_calculation.h"
 
 #include "calc/calc_state.h"
@@ -9,6 +10,10 @@
 
 namespace wirecalc::cli {
 namespace {
+
+// Numbers are read with "." as the decimal point and no digit grouping,
+// whatever the user's locale.
+const LocaleSeparators kCSeparators{".", ""};
 
 // A radio pair as a column: its alternatives' names in the order of the
 // choice's enumerators, and the message's list of them.
@@ -81,7 +86,7 @@ LineOutcome CalculateLine(const LineTexts& texts) {
     std::array<Extended, 4> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::string_view text = texts[i].empty() ? StartTextOf(InputColumn(i)) : texts[i];
-        const std::optional<Extended> number = ParseFieldNumber(text, ".");
+        const std::optional<Extended> number = ConvertFieldText(text, kCSeparators);
         if (!number) return BadValue{InputColumn(i), QuoteForMessage(text) + " is not a valid floating point value"};
         numbers[i] = *number;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One calculation of wirecalc-cli: seven input texts (a CSV row's cells or the
 // option values) go through the window's stores and Calculate.
@@ -48,8 +49,10 @@ struct CalculationFailed {
 
 using LineOutcome = std::variant<LineResults, BadValue, CalculationFailed>;
 
-// Numbers are read as a numeric field reads them, with "." as the decimal
-// separator. Example: {"10", "220", "10", "1", "diameter", "", ""} gives
+// Numbers are converted as a numeric field converts its text, normalisation
+// included, with "." as the decimal separator and no digit grouping: spaces
+// around are trimmed, "," is read as "." ("1,5" is 1.5), "-" is -0 and a text
+// of only spaces is 0. Example: {"10", "220", "10", "1", "diameter", "", ""} gives
 // 0.44563383f, 4.4563384f, 215.54366f.
 LineOutcome CalculateLine(const LineTexts& texts);
 

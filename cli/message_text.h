@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces of wirecalc-cli's messages; untrusted input goes into them
 // quoted, bounded and printable.

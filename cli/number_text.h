@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number texts of wirecalc-cli besides the result format: the derived
 // figures and the exact values.

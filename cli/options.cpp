@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
 #include <optional>
@@ -9,18 +10,19 @@ namespace wirecalc::cli {
 
 namespace {
 
-enum class Flag { Batch, Exact, Locale, Help };
+enum class Flag { Batch, Exact, Locale, Help, Version };
 
 struct FlagName {
     std::string_view name;
     Flag flag;
 };
-constexpr std::array<FlagName, 5> kFlags = {{
+constexpr std::array<FlagName, 6> kFlags = {{
     {"--batch", Flag::Batch},
     {"--exact", Flag::Exact},
     {"--locale", Flag::Locale},
     {"--help", Flag::Help},
     {"-h", Flag::Help},
+    {"--version", Flag::Version},
 }};
 
 std::optional<InputColumn> ValueOption(std::string_view name) {
@@ -43,6 +45,7 @@ struct ReadState {
     Options options;
     std::array<bool, kInputColumnCount> given{};
     bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments into read; returns the error message of the first bad one.
@@ -70,6 +73,7 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
                 case Flag::Exact: options.exact = true; break;
                 case Flag::Locale: options.localeSeparators = true; break;
                 case Flag::Help: read.help = true; break;
+                case Flag::Version: read.version = true; break;
             }
         } else if (argument.starts_with("-")) {
             return "unknown option " + QuoteForMessage(argument);
@@ -88,6 +92,10 @@ std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> ar
     Options& options = read.options;
     if (read.help) {
         options.mode = Options::Mode::Help;
+        return options;
+    }
+    if (read.version) {
+        options.mode = Options::Mode::Version;
         return options;
     }
     if (options.mode == Options::Mode::Batch) {

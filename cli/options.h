@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of wirecalc-cli.
 #include <array>
@@ -10,7 +11,7 @@
 namespace wirecalc::cli {
 
 struct Options {
-    enum class Mode { Single, Batch, Help };
+    enum class Mode { Single, Batch, Help, Version };
     Mode mode = Mode::Single;
     // The value options by column ("--length" for InputColumn::Length); empty
     // when not given. They point into the arguments.

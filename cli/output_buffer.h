@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Output to a file descriptor in large blocks, so that a batch of a million
 // rows makes a few hundred writes instead of millions.

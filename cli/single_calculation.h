@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One calculation from the command line's values, printed for a person.
 #include "calc/locale_separators.h"

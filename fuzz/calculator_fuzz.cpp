@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the drop-down calculator: any key sequence leaves a finite number
 // or "Error", and the text shown is one that the field reads back.
 #include <cmath>

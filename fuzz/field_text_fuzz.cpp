@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes what a numeric field does with text: reading Value from any text,
 // typing and deleting character by character under the keystroke rule, and
 // writing numbers back in the editing pattern and the display format.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the fuzz targets: separator settings picked by an input byte,
 // and a failure that stops the fuzzer with the offending input saved.

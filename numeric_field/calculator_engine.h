@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drop-down calculator's arithmetic: double precision, immediate
 // execution left to right without precedence, as a desk calculator works.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a numeric field writes its number: the editing pattern while it has the
 // focus, its display format without it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numeric_field/field_keystroke.h"
 
 #include "numeric_field/field_number.h"

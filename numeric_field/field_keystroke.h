@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which keystrokes a numeric field takes: the rule is on the text that would
 // result, so that the field only ever holds the start of a number.

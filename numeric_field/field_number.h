@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a numeric field's text becomes a number. Shared with wirecalc-cli, which
 // converts its input exactly as a field does.

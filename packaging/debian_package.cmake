@@ -1,9 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack settings of the Debian package; `cpack -G DEB` in the build folder
 # packs whatever the install rules put in place, under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wirecalc)
 set(CPACK_PACKAGE_VENDOR "wirecalc developers")
-set(CPACK_PACKAGE_CONTACT "wirecalc developers")
+set(CPACK_PACKAGE_CONTACT ${WIRECALC_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WIRECALC_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "calculator of the resistance and voltage drop of a supply line")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

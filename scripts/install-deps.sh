@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build, the tests and the benchmarks
 # need, only when some are missing. Uses sudo when not root.
 set -euo pipefail
@@ -12,6 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation fonts-wine locales-all
   desktop-file-utils appstream dpkg-dev libxml2-utils
   at-spi2-core python3-pyatspi dbus-x11 dbus
+  python3 gzip lintian man-db bash-completion
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/locale-ru_RU.png, docs/locale-de_DE.png and docs/locale-C.png:
 # the window in each locale after the same input (voltage 1234,5 typed with
 # the comma key, then "Вычислить"), on a private X server. The same run

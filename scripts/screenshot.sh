@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/screenshot.png: the window, frame included, under Xvfb and
 # openbox after the typical road (diameter 1, length 10, voltage 220,
 # current 10, "Вычислить"), typed and clicked through real X events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wirecalc: the supply line of an electrical load, in one window.
 #include "calc/locale_separators.h"
 #include "ui/app/application.h"

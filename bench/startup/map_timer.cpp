@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took until it mapped its first
 // top-level window on the X display, the processor time its threads had
 // used by then (less disturbed by other load on the machine than the wall

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the window's start-up: a minimal Qt 6 Widgets program
 // that builds 29 plain widgets of the same kinds, places and captions, and
 // nothing else (no own font, icon, scrolling, accessibility or handlers).

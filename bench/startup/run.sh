@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: time from starting a program to its window being
 # mapped (wall clock, and the processor time used by then, which other load
 # on the machine disturbs less), and its peak resident memory, under Xvfb

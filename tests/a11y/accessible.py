@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading a running program's accessible tree over AT-SPI, as a screen
 reader does. Used by the checks that with_program.sh runs: the program's
 process id is in WIRECALC_PID, its window's X id in WIRECALC_WINDOW."""

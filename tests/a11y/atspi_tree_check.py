@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program's accessible tree over AT-SPI, as a screen
 reader does, and checks the names, roles, states and extents of every
 control; then presses "Вычислить" and checks a choice through their

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts PROGRAM in a real window on a private X server, with a D-Bus
 # session and the AT-SPI accessibility bus, runs the python CHECK against it,
 # then closes the window with Alt+F4. Both the check and a clean exit of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide state and the ten stores that the window's handlers make.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculate: results, fallbacks, and what each failure leaves in the state.
 // Expected values are exact floats; besides the documented examples they were
 // worked out with exact rational arithmetic rounded by hand.

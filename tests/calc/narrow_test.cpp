@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Narrow against a rounding done by hand on the bits of the 80-bit value.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV splitting: quoting, line ends, line numbers and the faults, each input
 // fed whole and in small blocks, which must not change what is read.
 #include <gtest/gtest.h>
@@ -65,24 +66,28 @@ const ReaderCase kReaderCases[] = {
     {"plain_cells", "a,b,c\n", {{1, kOk, 3, {"a", "b", "c"}}}},
     {"crlf_line_ends", "a,b\r\nc,d\r\n", {{1, kOk, 2, {"a", "b"}}, {2, kOk, 2, {"c", "d"}}}},
     {"quoted_comma_and_doubled_quote", "\"x,y\",\"a\"\"b\"\n", {{1, kOk, 2, {"x,y", "a\"b"}}}},
-    {"line_break_inside_quotes",
+    {"quoted_cell_ends_at_the_line_end",
      "\"1\r\n2\",b\nc\n",
-     {{1, kOk, 2, {"1\r\n2", "b"}}, {3, kOk, 1, {"c"}}}},
+     {{1, CsvFault::UnclosedQuote, 1, {"1"}}, {2, CsvFault::StrayQuote, 2, {"2\"", "b"}}, {3, kOk, 1, {"c"}}}},
+    {"stray_opening_quote_swallows_no_line",
+     "\"2,,\n3\n\n4\r5\n",
+     {{1, CsvFault::UnclosedQuote, 1, {"2,,"}}, {2, kOk, 1, {"3"}}, {4, kOk, 1, {"4"}}, {5, kOk, 1, {"5"}}}},
     {"last_record_without_line_break", "a\nb,c", {{1, kOk, 1, {"a"}}, {2, kOk, 2, {"b", "c"}}}},
     {"empty_cells", ",,\n", {{1, kOk, 3, {"", "", ""}}}},
     {"quoted_empty_cell_is_no_blank_line", "\"\"\n", {{1, kOk, 1, {""}}}},
     {"blank_lines_skipped_but_counted", "\n\r\n\na\n\nb", {{4, kOk, 1, {"a"}}, {6, kOk, 1, {"b"}}}},
     {"lone_carriage_returns", "a\rb\r", {{1, kOk, 1, {"a"}}, {2, kOk, 1, {"b"}}}},
     {"cells_beyond_the_kept_ones_are_counted", "1,2,3,4,5\n", {{1, kOk, 5, {"1", "2", "3"}}}},
-    {"too_long_record_drops_its_cells",
+    {"too_long_record_keeps_its_front",
      "aaaaaaaaaaaaaaaaaaaa,b\nc\n",
-     {{1, CsvFault::TooLong, 2, {"", ""}}, {2, kOk, 1, {"c"}}}},
-    {"too_long_quoted_record_still_counts_lines",
+     {{1, CsvFault::TooLong, 2, {"aaaaaaaaaaaaaaaa", ""}}, {2, kOk, 1, {"c"}}}},
+    {"too_long_open_quote_ends_at_its_line",
      "\"xxxxxxxxxxxxxxxxxxxx\nx\"\nz\n",
-     {{1, CsvFault::TooLong, 1, {""}}, {3, kOk, 1, {"z"}}}},
+     {{1, CsvFault::TooLong, 1, {"xxxxxxxxxxxxxxx"}}, {2, CsvFault::StrayQuote, 1, {"x\""}}, {3, kOk, 1, {"z"}}}},
     {"quote_inside_unquoted_cell", "ab\"c,d\n", {{1, CsvFault::StrayQuote, 2, {"ab\"c", "d"}}}},
     {"text_after_closing_quote", "\"ab\"c,d\ne\n", {{1, CsvFault::StrayQuote, 2, {"abc", "d"}}, {2, kOk, 1, {"e"}}}},
-    {"unclosed_quote_at_the_end", "a,\"bc\nd", {{1, CsvFault::UnclosedQuote, 2, {"a", "bc\nd"}}}},
+    {"unclosed_quote_at_the_line_end", "a,\"bc\nd", {{1, CsvFault::UnclosedQuote, 2, {"a", "bc"}}, {2, kOk, 1, {"d"}}}},
+    {"unclosed_quote_at_the_end", "a,\"bc", {{1, CsvFault::UnclosedQuote, 2, {"a", "bc"}}}},
     {"nul_and_high_bytes_are_text",
      std::string("a\0b,\xFF\xFE\n", 7),
      {{1, kOk, 2, {std::string("a\0b", 3), "\xFF\xFE"}}}},
@@ -102,6 +107,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest,
                              const std::size_t blockSize = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param).name) +
                                     (blockSize == 0 ? "_whole" : "_blocks_of_" + std::to_string(blockSize));
+                         });
+
+// The cells as written, quotes and all, which a malformed record is shown by.
+struct WrittenCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> writtenCells;  // the kept ones
+    std::string writtenRest;                // from the first cell not kept on
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.name; }
+
+const WrittenCase kWrittenCases[] = {
+    {"quotes_kept", "\"2\"x,\"a,b\",\"\"\"\"\n", {"\"2\"x", "\"a,b\"", "\"\"\"\""}, ""},
+    {"cells_beyond_the_kept_ones", "1,,3,4,\"5,6\",7\r\n", {"1", "", "3"}, "4,\"5,6\",7"},
+    {"open_quote_to_the_line_end", "\"2,,,,\nx\n", {"\"2,,,,"}, ""},
+    {"too_long_record_cut", "aaaaaaaaaaaaaa,bbbbbbbb\n", {"aaaaaaaaaaaaaa", "b"}, ""},
+};
+
+class CsvWrittenTest : public testing::TestWithParam<std::tuple<WrittenCase, std::size_t>> {};
+
+TEST_P(CsvWrittenTest, KeepsCellsAsWritten) {
+    const auto& [writtenCase, blockSize] = GetParam();
+    CsvReader reader(kKeptCells, kMaxBytes);
+    const std::string& text = writtenCase.text;
+    bool read = false;
+    for (std::size_t start = 0; start < text.size() && !read; start += blockSize) {
+        std::string_view block = std::string_view(text).substr(start, blockSize);
+        read = reader.Next(block);
+    }
+    ASSERT_TRUE(read);
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < std::min(reader.Record().cellCount, kKeptCells); ++i) {
+        cells.emplace_back(reader.WrittenCell(i));
+    }
+    EXPECT_EQ(cells, writtenCase.writtenCells);
+    EXPECT_EQ(reader.WrittenCellsFrom(kKeptCells), writtenCase.writtenRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvWrittenTest,
+                         testing::Combine(testing::ValuesIn(kWrittenCases), testing::Values(1000, 1, 5)),
+                         [](const testing::TestParamInfo<CsvWrittenTest::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_blocks_of_" +
+                                    std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

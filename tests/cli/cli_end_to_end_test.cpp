@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built wirecalc-cli on small inputs and compares its whole output,
 // standard error and exit status.
 #include <gtest/gtest.h>
@@ -156,24 +157,65 @@ const RunCase kRunCases[] = {
      "wirecalc-cli: line 2: voltage: '1\\x002' is not a valid floating point value\n"
      "wirecalc-cli: line 3: length: '\\xFF\\xFE\\x01' is not a valid floating point value\n"
      "wirecalc-cli: 2 of 2 rows failed\n"},
-    {"batch_quote_faults",
+    {"batch_quote_faults_echoed_as_written",
      {"--batch"},
-     kHeader + "\n1,\"2\"x,,,,,\n,,,,,,\n1,\"2,,,,,\n",
+     kHeader + "\n1,\"2\"x,,,,,\n,,,,,,\n1,\"2,,,,,\n\"3\",\"\"\"\",,,,,\"x",
      1,
      kOutputHeader +
-         "1,2x,,,,,,,,,,,line 2: a quote stands inside an unquoted cell or after a closing quote\r\n"
+         "1,\"\"\"2\"\"x\",,,,,,,,,,,line 2: a quote stands inside an unquoted cell or after a closing quote\r\n"
          ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n"
-         "1,\"2,,,,,\n\",,,,,,,,,,,line 4: a quoted cell is not closed before the end of the input\r\n",
+         "1,\"\"\"2,,,,,\",,,,,,,,,,,line 4: a quoted cell is not closed before the end of the line\r\n"
+         "\"\"\"3\"\"\",\"\"\"\"\"\"\"\"\"\",,,,,\"\"\"x\",,,,,,line 5: a quoted cell is not closed before the end of the line\r\n",
      "wirecalc-cli: line 2: a quote stands inside an unquoted cell or after a closing quote\n"
-     "wirecalc-cli: line 4: a quoted cell is not closed before the end of the input\n"
-     "wirecalc-cli: 2 of 3 rows failed\n"},
-    {"batch_huge_line",
+     "wirecalc-cli: line 4: a quoted cell is not closed before the end of the line\n"
+     "wirecalc-cli: line 5: a quoted cell is not closed before the end of the line\n"
+     "wirecalc-cli: 3 of 4 rows failed\n"},
+    {"batch_stray_quote_swallows_no_row",
+     {"--batch"},
+     kHeader + "\n,,,,,,\n\"2,,,,,,\n,,,,,,\r\n\r\n,,,,,aluminium,\r,,,,,,",
+     1,
+     kOutputHeader + ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n"
+                     "\"\"\"2,,,,,,\",,,,,,,,,,,,line 3: a quoted cell is not closed before the end of the line\r\n"
+                     ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n"
+                     ",,,,,aluminium,,52.000,0.520,11.480,4.333,0.005,\r\n"
+                     ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n",
+     "wirecalc-cli: line 3: a quoted cell is not closed before the end of the line\n"
+     "wirecalc-cli: 1 of 5 rows failed\n"},
+    {"batch_cells_beyond_the_seventh_echoed",
+     {"--batch"},
+     kHeader + "\n1,2,3,4,5,6,7,\"8,x\",9\n",
+     1,
+     kOutputHeader + "1,2,3,4,5,6,\"7,\"\"8,x\"\",9\",,,,,,\"line 2: expected 7 cells, found 9\"\r\n",
+     "wirecalc-cli: line 2: expected 7 cells, found 9\n"
+     "wirecalc-cli: 1 of 1 rows failed\n"},
+    {"batch_numbers_read_as_the_fields_read_them",
+     {"--batch"},
+     kHeader + "\n\"1,5\",,,,,,\n-,,,,,,\n   ,,,,,,\n , 24 ,,,,,\n,,,,  ,,\n",
+     1,
+     kOutputHeader + "\"1,5\",,,,,,,52.500,0.525,11.475,4.375,0.005,\r\n"
+                     "-,,,,,,,0.000,0.000,12.000,0.000,0.000,\r\n"
+                     "   ,,,,,,,0.000,0.000,12.000,0.000,0.000,\r\n"
+                     " , 24 ,,,,,,0.000,0.000,24.000,0.000,0.000,\r\n"
+                     ",,,,  ,,,,,,,,line 6: entry: '  ' is not area or diameter\r\n",
+     "wirecalc-cli: line 6: entry: '  ' is not area or diameter\n"
+     "wirecalc-cli: 1 of 5 rows failed\n"},
+    {"single_numbers_read_as_the_fields_read_them", {"--length=1,5", "--current= "}, "", 0,
+     "resistance:         52.500 Ohm\n"
+     "drop:               0.000 V\n"
+     "load voltage:       12.000 V\n"
+     "drop percent:       0.000 %\n"
+     "power loss:         0.000 W\n",
+     ""},
+    {"batch_huge_line_echo_is_cut",
      {"--batch"},
      kHeader + "\n" + std::string(1 << 20, '9') + ",,,,,,\n,,,,,,\n",
      1,
-     kOutputHeader + ",,,,,,,,,,,,line 2: the row is longer than 65536 bytes\r\n"
-                     ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n",
-     "wirecalc-cli: line 2: the row is longer than 65536 bytes\nwirecalc-cli: 1 of 2 rows failed\n"},
+     kOutputHeader + std::string(65536, '9') +
+         "[cut],,,,,,,,,,,,line 2: the row is longer than 65536 bytes and is cut at [cut]\r\n"
+         ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n",
+     "wirecalc-cli: line 2: the row is longer than 65536 bytes and is cut at [cut]\n"
+     "wirecalc-cli: 1 of 2 rows failed\n"},
+    {"version", {"--version"}, "", 0, "wirecalc-cli " WIRECALC_PROJECT_VERSION "\n", ""},
     {"batch_refuses_values", {"--batch", "--length=2"}, "", 2, "",
      "wirecalc-cli: --length cannot be used with --batch: each row gives its own values\n" + kTryHelp},
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line's calculation from its texts: the window's results for the same
 // inputs, the start values for empty texts, the three errors, refused texts,
 // and the two derived figures.
@@ -38,6 +39,7 @@ const ResultCase kResultCases[] = {
     {"zero_length", {"0", "", "", "", "", "", ""}, 0.0f, 0.0f, 12.0f},
     {"negative_current", {"", "", "-1", "", "", "", ""}, 35.0f, -35.0f, 47.0f},
     {"negative_length", {"-1", "", "", "", "", "", ""}, -35.0f, -0.3499999940395355f, 12.350000381469727f},
+    {"only_spaces_read_as_zero_not_as_the_start_value", {"   ", "", "", "", "", "", ""}, 0.0f, 0.0f, 12.0f},
     {"field_syntax_exponent_without_digits", {"1e", " 12 ", "", "", "", "", ""}, 35.0f, 0.3499999940395355f,
      11.649999618530273f},
 };
@@ -96,6 +98,49 @@ TEST(LineCalculationTest, LinesDoNotDependOnEachOther) {
     EXPECT_EQ(std::get<LineResults>(outcome).resistance, 35.0f);
 }
 
+// A number text is normalised as a field normalises it before conversion, so
+// it gives the same results as the plain text the field reads it as.
+struct NormalisedCase {
+    const char* name;
+    std::string_view text;
+    std::string_view readAs;
+};
+
+void PrintTo(const NormalisedCase& c, std::ostream* os) { *os << c.name; }
+
+const NormalisedCase kNormalisedCases[] = {
+    {"comma_as_decimal_point", "1,5", "1.5"},
+    {"lone_minus_is_negative_zero", "-", "-0"},
+    {"only_spaces_are_zero", "   ", "0"},
+    {"spaces_around", "  2.5 ", "2.5"},
+    {"comma_before_exponent_digits", ",5e1", "5"},
+};
+
+class LineNormalisedTest : public testing::TestWithParam<NormalisedCase> {};
+
+TEST_P(LineNormalisedTest, ReadsAsTheFieldDoes) {
+    for (std::size_t column = 0; column < 4; ++column) {
+        LineTexts texts{};
+        LineTexts plain{};
+        texts[column] = GetParam().text;
+        plain[column] = GetParam().readAs;
+        const LineOutcome outcome = CalculateLine(texts);
+        const LineOutcome expected = CalculateLine(plain);
+        ASSERT_EQ(outcome.index(), expected.index()) << kInputColumnNames[column];
+        if (const auto* results = std::get_if<LineResults>(&outcome)) {
+            const LineResults& want = std::get<LineResults>(expected);
+            EXPECT_EQ(Bits(results->resistance), Bits(want.resistance)) << kInputColumnNames[column];
+            EXPECT_EQ(Bits(results->drop), Bits(want.drop)) << kInputColumnNames[column];
+            EXPECT_EQ(Bits(results->loadVoltage), Bits(want.loadVoltage)) << kInputColumnNames[column];
+        } else {
+            EXPECT_EQ(std::get<CalculationFailed>(outcome).message, std::get<CalculationFailed>(expected).message);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineNormalisedTest, testing::ValuesIn(kNormalisedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct BadValueCase {
     const char* name;
     LineTexts texts;
@@ -110,8 +155,9 @@ const BadValueCase kBadValueCases[] = {
      "'abc' is not a valid floating point value"},
     {"outside_the_extended_range", {"1e5000", "", "", "", "", "", ""}, InputColumn::Length,
      "'1e5000' is not a valid floating point value"},
-    {"comma_is_no_decimal_point", {"", "", "1,5", "", "", "", ""}, InputColumn::Current,
-     "'1,5' is not a valid floating point value"},
+    {"two_decimal_points_once_a_comma_is_read_as_one", {"", "", "1,5.5", "", "", "", ""}, InputColumn::Current,
+     "'1,5.5' is not a valid floating point value"},
+    {"spaces_are_no_choice", {"", "", "", "", " ", "", ""}, InputColumn::Entry, "' ' is not area or diameter"},
     {"lone_plus", {"", "", "", "+", "", "", ""}, InputColumn::Section, "'+' is not a valid floating point value"},
     {"embedded_nul", {std::string_view("1\0" "5", 3), "", "", "", "", "", ""}, InputColumn::Length,
      "'1\\x005' is not a valid floating point value"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derived figures' three-decimal text and the exact columns' shortest
 // float text.
 #include <gtest/gtest.h>

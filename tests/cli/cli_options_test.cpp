@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: value options in both forms, flags, and a clear message
 // for every bad argument.
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ const AcceptedCase kAcceptedCases[] = {
     {"exact_in_single_mode", {"--exact", "--section=2"}, Mode::Single, {{InputColumn::Section, "2"}}, true, false},
     {"help_wins_over_batch", {"--batch", "--help"}, Mode::Help, {}, false, false},
     {"short_help", {"-h"}, Mode::Help, {}, false, false},
+    {"version", {"--version"}, Mode::Version, {}, false, false},
+    {"help_wins_over_version", {"--version", "--help"}, Mode::Help, {}, false, false},
 };
 
 class AcceptedOptionsTest : public testing::TestWithParam<AcceptedCase> {};

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Types a voltage into the running program with real key events, presses
 "Вычислить" and reads the field and the three results back over AT-SPI: all
 of them must use the decimal and thousands separators of the locale the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack, unpacks it into a scratch root, and
 # starts the unpacked program on a private X server: its window must appear
 # and closing it with Alt+F4 must end the program with exit code 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root under /usr, as the Debian package
 # does, and checks that the desktop integration is complete and that the
 # freedesktop.org validators pass on it without a single remark.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the examples of README.md and compares what they print.
 
 An example is a fenced block whose info string is `console`. In it, a line

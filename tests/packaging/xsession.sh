@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that need a real window: a private X server (Xvfb on
 # a display number it picks itself) with the openbox window manager, a
 # scratch home, and the cleanup of everything started here when the test's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test support: exact decimal texts of binary fractions, by schoolbook
 // big-number arithmetic that shares nothing with the conversion under test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window, read through Qt's accessibility
 // interfaces as an assistive technology reads them: the accessible tree
 // reaches every control, everything a person can operate has a name, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drop-down calculator's window: every button is named for assistive
 // technology and stands for its key; the field's button has two pictures.
 #include <QPushButton>

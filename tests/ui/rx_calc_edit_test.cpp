@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric field as a person uses it: keys, pastes and the calculator in,
 // text, value, beeps and change signals out.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 100,000 random keystrokes and clicks over the window, from a fixed seed,
 // with the error box intercepted. The program must survive them all,
 // CalcState must never hold an infinity or a NaN, and the result boxes may

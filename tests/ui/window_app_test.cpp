@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object (title, icon, locale changes) and the window's
 // layout scaling on displays of another pixel density.
 #include <QFontDatabase>

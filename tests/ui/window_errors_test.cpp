@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failed calculations and failed field stores: the error reaches the error
 // box with its "." rule, the result boxes keep their texts and CalcState
 // holds what the failed step left behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keyboard: the Tab sequence over the Tab stops of the whole
 // window, and which keys press the button.
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three radio pairs: a handler runs only when its button becomes
 // checked, and checking a button unchecks only the other button of its own
 // panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens: its controls, their places and names, the
 // state after start-up, and the results of the button.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The fields and result boxes after the typical road, read over AT-SPI as
 a screen reader reads them."""
 import os

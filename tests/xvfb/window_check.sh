@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real window under Xvfb and openbox: the caption, the
 # frame's place and size, the typical road typed and clicked through X
 # events with its three results read back as a screen reader reads them,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the real-window check and the screenshot script: the program's
 # window on a private X server with openbox (tests/packaging/xsession.sh),
 # its frame's place on the screen, and the typical road typed and clicked

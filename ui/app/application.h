@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: its title and icon, the user's locale separators
 // kept current, and the display density the window is laid out for.

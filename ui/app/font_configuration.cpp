@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/app/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drop-down calculator's window: its buttons and where it opens. It
 // never takes the focus; the field keeps it and sends its keys to the

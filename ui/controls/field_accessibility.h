@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a numeric field appears to assistive technology: as the editable text
 // inside it, which carries the field's name; the field's own frame is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel as a screen reader meets it. A result box is static text named
 // by the caption above it, and its content, which a plain label would hide

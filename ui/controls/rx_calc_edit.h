@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric field: a one-line edit with a small button at its right end
 // that drops down a calculator. Its text is the truth: every read of value()
-// converts the text afresh by the field rules (ui/rules), with the locale
+// converts the text afresh by the field rules (numeric_field/), with the locale
 // separators as they are at that moment.
 #include <QString>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's keyboard focus rules: Tab and Shift+Tab walk the Tab stops
 // of the whole window depth first through each parent's tab order, and the

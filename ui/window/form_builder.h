@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creates the window's controls from its stored layout, and attaches their
 // handlers once every stored value and check is in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored layout of the window: one row per control, in creation order,
 // read by one loop (form_builder.h).

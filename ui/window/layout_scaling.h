@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's layout is stored for 96 pixels per inch, where "0" in the
 // window font is 13 pixels high. On another pixel density the font height

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's fonts. "MS Sans Serif" is not a Linux font: Wine's bitmap
 // face of that name (Debian's fonts-wine) has the same cell and the same

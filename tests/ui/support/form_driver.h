@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test support: a fresh main window, shown and active, driven the way a
 // person drives it (keys into the focused control, clicks, typing).

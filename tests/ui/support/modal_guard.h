@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test support: routes the application's error display into a list instead
 // of a modal box, and fails the test when a box of any kind opens anyway.

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/program.h"
+
+#include <exception>
+#include <variant>
+
+#include "calc/locale_separators.h"
+#include "cli/batch.h"
+#include "cli/exit_status.h"
+#include "cli/help_text.h"
+#include "cli/message_text.h"
+#include "cli/options.h"
+#include "cli/output_buffer.h"
+#include "cli/single_calculation.h"
+
+namespace wirecalc::cli {
+namespace {
+
+int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, OutputBuffer& err) {
+    const std::variant<Options, OptionsError> parsed = ParseOptions(arguments);
+    if (const auto* error = std::get_if<OptionsError>(&parsed)) {
+        err.Append(ErrorLine(error->message));
+        err.Append(kTryHelp);
+        return kExitUsageError;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.mode == Options::Mode::Help) {
+        out.Append(HelpText());
+        return kExitSucceeded;
+    }
+    if (options.mode == Options::Mode::Version) {
+        out.Append(VersionText());
+        return kExitSucceeded;
+    }
+    LocaleSeparators separators;
+    if (options.localeSeparators) {
+        ReadLocaleSeparators();
+        separators = ProgramLocaleSeparators();
+    }
+    if (options.mode == Options::Mode::Batch) {
+        return RunBatch(inputFd, separators, options.exact, out, err);
+    }
+    return RunSingleCalculation(options, separators, out, err);
+}
+
+}  // namespace
+
+int RunProgram(std::span<const char* const> arguments, int inputFd, int outputFd, int errorFd) {
+    OutputBuffer out(outputFd, "the output");
+    OutputBuffer err(errorFd, "the error output");
+    int status = kExitUsageError;
+    try {
+        status = Run(arguments, inputFd, out, err);
+        out.Flush();
+    } catch (const std::exception& error) {
+        // A failed read or write, or no memory left: say so instead of dying,
+        // after the rows computed so far (a failed write has dropped them).
+        try {
+            out.Flush();
+        } catch (const std::exception&) {
+        }
+        err.Append(ErrorLine(error.what()));
+        status = kExitUsageError;
+    }
+    try {
+        err.Flush();
+    } catch (const std::exception&) {
+        // Standard error itself cannot be written: the exit status still tells.
+        status = kExitUsageError;
+    }
+    return status;
+}
+
+}  // namespace wirecalc::cli

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzzes wirecalc-cli --batch, the CSV reader and the row conversion, on any
+// input bytes: every non-blank line after the header gives exactly one
+// output row, and every output row has as many cells as the header.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/batch.h"
+#include "cli/output_buffer.h"
+#include "fuzz/fuzz_support.h"
+
+namespace wirecalc::fuzz {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Lines ended by LF, CRLF or a lone CR, the last one also without an end;
+// counts the non-empty ones after the first non-empty one.
+std::size_t RowsAfterHeader(std::string_view text)
+{
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    std::size_t nonEmpty = 0;
+    std::size_t lineLength = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n') {
+            ++lineLength;
+            continue;
+        }
+        if (lineLength > 0)
+            ++nonEmpty;
+        lineLength = 0;
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
+            ++i;
+    }
+    return nonEmpty == 0 ? 0 : nonEmpty - 1;
+}
+
+// The cells of one CSV record written without line breaks; 0 when its quoting is broken.
+std::size_t CellCount(std::string_view record)
+{
+    std::size_t cells = 1;
+    bool quoted = false;
+    bool cellStart = true;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < record.size() && record[i + 1] == '"')
+                    ++i;
+                else
+                    quoted = false;
+            }
+        } else if (c == ',') {
+            ++cells;
+            cellStart = true;
+            continue;
+        } else if (c == '"') {
+            if (!cellStart)
+                return 0;
+            quoted = true;
+        } else if (c == '\r' || c == '\n') {
+            return 0;
+        }
+        cellStart = false;
+    }
+    return quoted ? 0 : cells;
+}
+
+int MemoryFile(const char* name)
+{
+    const int fd = memfd_create(name, 0);
+    if (fd < 0)
+        Fail("no memory file");
+    return fd;
+}
+
+std::string Contents(int fd)
+{
+    std::string text(static_cast<std::size_t>(lseek(fd, 0, SEEK_END)), '\0');
+    if (pread(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
+        Fail("cannot read back the output");
+    return text;
+}
+
+void Refill(int fd, std::string_view text)
+{
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
+        lseek(fd, 0, SEEK_SET) != 0)
+        Fail("cannot fill a memory file");
+}
+
+}  // namespace
+}  // namespace wirecalc::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace wirecalc;
+    using namespace wirecalc::fuzz;
+    static const int input = MemoryFile("input");
+    static const int output = MemoryFile("output");
+    static const int errors = MemoryFile("errors");
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Refill(input, text);
+    Refill(output, {});
+    Refill(errors, {});
+    const bool exact = size % 2 == 1;
+    // Kept from run to run, as their blocks take long to set up under the sanitizers.
+    static cli::OutputBuffer out(output, "the output");
+    static cli::OutputBuffer err(errors, "the error output");
+    const int status = cli::RunBatch(input, LocaleSeparators{}, exact, out, err);
+    out.Flush();
+    err.Flush();
+    const std::string written = Contents(output);
+    if (status == 2) {
+        if (!written.empty())
+            Fail("a refused input still gave rows");
+        return 0;
+    }
+    std::size_t rows = 0;
+    std::size_t headerCells = 0;
+    std::string_view rest = written;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n");
+        if (end == std::string_view::npos)
+            Fail("the output does not end with a line end");
+        const std::size_t cells = CellCount(rest.substr(0, end));
+        if (cells == 0)
+            Fail("an output row is not valid CSV");
+        if (headerCells == 0)
+            headerCells = cells;
+        else if (cells != headerCells)
+            Fail("an output row has not as many cells as the header");
+        else
+            ++rows;
+        rest.remove_prefix(end + 2);
+    }
+    if (headerCells != (exact ? 16u : 13u))
+        Fail("the output header is not the expected one");
+    if (rows != RowsAfterHeader(text))
+        Fail("not one output row for each non-blank line after the header");
+    return 0;
+}

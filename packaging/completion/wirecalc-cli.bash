@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# bash completion for wirecalc-cli: its options, and the fixed values of
+# --entry, --material and --conductors, after "=" or as the next word.
+
+_wirecalc_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev="" prefix=""
+    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+    # "--entry=di" comes as "--entry" "=" "di" when "=" breaks words, as it
+    # does by default, and as one word when it does not.
+    if [[ $cur == = ]]; then
+        cur=""
+    elif [[ $prev == = ]] && ((COMP_CWORD > 1)); then
+        prev=${COMP_WORDS[COMP_CWORD - 2]}
+    elif [[ $cur == --*=* ]]; then
+        prev=${cur%%=*}
+        prefix=$prev=
+        cur=${cur#*=}
+    fi
+    local values=""
+    case $prev in
+        --entry) values="area diameter" ;;
+        --material) values="copper aluminium" ;;
+        --conductors) values="1 2" ;;
+        --length | --voltage | --current | --section) COMPREPLY=(); return ;;
+    esac
+    if [[ -n $values ]]; then
+        mapfile -t COMPREPLY < <(compgen -P "$prefix" -W "$values" -- "$cur")
+        return
+    fi
+    if [[ -z $cur || $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "--length= --voltage= --current= --section=
+            --entry= --material= --conductors= --batch --exact --locale --help -h --version" -- "$cur")
+        # An option that takes a value waits for it right after its "=".
+        if ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]]; then
+            compopt -o nospace 2>/dev/null
+        fi
+    fi
+}
+complete -F _wirecalc_cli wirecalc-cli

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build into a scratch root and renders each installed manual
+# page at 80 columns: groff must not warn, each page must be there, and the
+# window's page must list every error message the calculation can give.
+# Usage: man_pages_render.sh CMAKE BUILD_DIR SOURCE_DIR
+set -euo pipefail
+cmake=$1 build=$2 source=$3
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root "$cmake" --install "$build" --prefix /usr >/dev/null
+failures=0
+
+for program in wirecalc wirecalc-cli; do
+  page=$root/usr/share/man/man1/$program.1.gz
+  [ -f "$page" ] || { echo "FAIL: no manual page $program.1.gz"; failures=$((failures + 1)); continue; }
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$root/$program.txt") ||
+    { echo "FAIL: man cannot render $program.1.gz"; failures=$((failures + 1)); }
+  [ -z "$warnings" ] || { echo "FAIL: $program.1.gz: $warnings"; failures=$((failures + 1)); }
+  grep -q "^NAME" "$root/$program.txt" || { echo "FAIL: $program.1.gz has no NAME section"; failures=$((failures + 1)); }
+done
+while read -r message; do
+  grep -qF "$message" "$root/wirecalc.txt" || { echo "FAIL: wirecalc.1 does not explain \"$message\""; failures=$((failures + 1)); }
+done < <(grep -oP 'FloatError\("\K[^"]+' "$source/calc/float_errors.h")
+
+[ "$failures" -eq 0 ] && echo "manual pages render without warnings"
+[ "$failures" -eq 0 ]
