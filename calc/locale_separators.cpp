@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/locale_separators.h"
 
-#include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
-#include <strings.h>
+#include "platform/locale_source.h"
 
 #include <optional>
-#include <utility>
 
 namespace wirecalc {
 namespace {
@@ -40,38 +36,6 @@ bool IsOneCharacter(std::string_view text)
     return true;
 }
 
-bool IsUtf8Codeset(const char* codeset)
-{
-    return strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0;
-}
-
-// A locale string in its codeset, as UTF-8; nothing when it cannot be converted.
-std::optional<std::string> ToUtf8(const char* text, const char* codeset)
-{
-    if (IsUtf8Codeset(codeset)) return std::string(text);
-    iconv_t converter = iconv_open("UTF-8", codeset);
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string in(text);
-    char output[64];
-    char* inPointer = in.data();
-    std::size_t inLeft = in.size();
-    char* outPointer = output;
-    std::size_t outLeft = sizeof output;
-    const std::size_t converted = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
-    iconv_close(converter);
-    if (converted == static_cast<std::size_t>(-1)) return std::nullopt;
-    return std::string(output, outPointer);
-}
-
-std::string ReadSeparator(locale_t numeric, nl_item item, std::string_view defaultSeparator)
-{
-    // glibc's own record of the codeset the numeric settings are written in.
-    const char* codeset = nl_langinfo_l(_NL_NUMERIC_CODESET, numeric);
-    const std::optional<std::string> setting = ToUtf8(nl_langinfo_l(item, numeric), codeset);
-    if (!setting) return std::string(defaultSeparator);
-    return SeparatorFromSetting(*setting, defaultSeparator);
-}
-
 }  // namespace
 
 LocaleSeparators& ProgramLocaleSeparators()
@@ -90,14 +54,11 @@ std::string SeparatorFromSetting(std::string_view setting, std::string_view defa
 LocaleSeparators UserLocaleSeparators()
 {
     const LocaleSeparators defaults;
-    LocaleSeparators separators = defaults;
-    // A locale object of its own, so the program's global locale stays "C".
-    if (locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
-        separators.decimal = ReadSeparator(numeric, RADIXCHAR, defaults.decimal);
-        separators.thousands = ReadSeparator(numeric, THOUSEP, defaults.thousands);
-        freelocale(numeric);
-    }
-    return separators;
+    const platform::NumericLocaleSettings settings = platform::ReadNumericLocaleSettings();
+    const auto separator = [](const std::optional<std::string>& setting, std::string_view defaultSeparator) {
+        return setting ? SeparatorFromSetting(*setting, defaultSeparator) : std::string(defaultSeparator);
+    };
+    return {separator(settings.decimal, defaults.decimal), separator(settings.thousands, defaults.thousands)};
 }
 
 void ReadLocaleSeparators()
