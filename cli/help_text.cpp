@@ -26,7 +26,8 @@ start value:
   --current=A           load current in amperes (default {current})
   --section=X           conductor cross-section (default {section})
   --entry=area|diameter X is an area in mm2 or a diameter in mm (default {entry})
-  --material=copper|aluminium                                (default {material})
+  --material=copper|aluminium
+                        conductor material (default {material})
   --conductors=1|2      conductors in the line (default {conductors})
 A value may also follow its option as the next argument: --current -1.
 Numbers are read in the "C" locale: "." as the decimal point, no digit
