@@ -3,8 +3,8 @@
 // of one keystroke (the rule on the text that would result, then the read
 // that the window's change handler makes), and the check of a pasted
 // megabyte.
-#include "ui/rules/field_keystroke.h"
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_keystroke.h"
+#include "numeric_field/field_number.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/help_text.h"
 
-namespace wirecalc::cli {
+#include <string>
 
-std::string_view HelpText() {
-    return R"(Usage: wirecalc-cli [--length=M] [--voltage=V] [--current=A] [--section=X]
+#include "cli/line_calculation.h"
+
+namespace wirecalc::cli {
+namespace {
+
+// "{column}" stands for the window's start value in that column.
+constexpr std::string_view kHelpPattern = R"(Usage: wirecalc-cli [--length=M] [--voltage=V] [--current=A] [--section=X]
                     [--entry=area|diameter] [--material=copper|aluminium]
                     [--conductors=1|2] [--exact] [--locale]
        wirecalc-cli --batch [--exact] [--locale] < rows.csv > results.csv
@@ -16,13 +21,14 @@ power lost in the line.
 
 One calculation. An option not given, or given empty, takes the window's
 start value:
-  --length=M            wire length in metres (default 1)
-  --voltage=V           supply voltage in volts (default 12)
-  --current=A           load current in amperes (default 0.01)
-  --section=X           conductor cross-section (default 0.001)
-  --entry=area|diameter X is an area in mm2 or a diameter in mm (default area)
-  --material=copper|aluminium                                (default copper)
-  --conductors=1|2      conductors in the line (default 2)
+  --length=M            wire length in metres (default {length})
+  --voltage=V           supply voltage in volts (default {voltage})
+  --current=A           load current in amperes (default {current})
+  --section=X           conductor cross-section (default {section})
+  --entry=area|diameter X is an area in mm2 or a diameter in mm (default {entry})
+  --material=copper|aluminium
+                        conductor material (default {material})
+  --conductors=1|2      conductors in the line (default {conductors})
 A value may also follow its option as the next argument: --current -1.
 Numbers are read in the "C" locale: "." as the decimal point, no digit
 grouping, an optional exponent (1.5e3); they are converted as the window's
@@ -85,6 +91,22 @@ Examples:
   length,voltage,current,section,entry,material,conductors,resistance,drop,load_voltage,drop_percent,power_loss,error
   10,220,10,1,diameter,,,0.446,4.456,215.540,2.026,44.563,
 )";
+
+std::string FillStartValues(std::string_view pattern) {
+    std::string text(pattern);
+    for (std::size_t column = 0; column < kInputColumnCount; ++column) {
+        const std::string placeholder = "{" + std::string(kInputColumnNames[column]) + "}";
+        const std::size_t at = text.find(placeholder);
+        if (at != std::string::npos) text.replace(at, placeholder.size(), StartTextOf(InputColumn(column)));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string_view HelpText() {
+    static const std::string text = FillStartValues(kHelpPattern);
+    return text;
 }
 
 std::string_view VersionText() {

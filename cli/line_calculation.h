@@ -18,8 +18,12 @@ inline constexpr std::array<std::string_view, kInputColumnCount> kInputColumnNam
     "length", "voltage", "current", "section", "entry", "material", "conductors"};
 
 // The texts of one line by InputColumn; an empty text takes the window's
-// start value (1 m, 12 V, 0.01 A, 0.001, area, copper, 2 conductors).
+// start value or choice (StartTextOf).
 using LineTexts = std::array<std::string_view, kInputColumnCount>;
+
+// The window's start value or choice in `column`, as this tool spells it.
+// Example: StartTextOf(InputColumn::Current) == "0.01".
+std::string_view StartTextOf(InputColumn column);
 
 // A completed calculation: the three results and the two inputs that the
 // derived figures use, all as CalcState holds them.

@@ -6,8 +6,8 @@
 
 #include "calc/float_errors.h"
 #include "fuzz/fuzz_support.h"
-#include "ui/rules/calculator_engine.h"
-#include "ui/rules/field_number.h"
+#include "numeric_field/calculator_engine.h"
+#include "numeric_field/field_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

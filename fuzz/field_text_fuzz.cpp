@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "ui/rules/field_format.h"
-#include "ui/rules/field_keystroke.h"
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_format.h"
+#include "numeric_field/field_keystroke.h"
+#include "numeric_field/field_number.h"
 
 namespace wirecalc::fuzz {
 namespace {

@@ -20,8 +20,8 @@ version=$(sed -n 's/^project(wirecalc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 
 # The code under test, built once into one library for all targets.
 objects=()
-for source in "$root"/calc/*.cpp "$root"/ui/rules/*.cpp "$root"/cli/*.cpp \
-  "$root"/platform/*.cpp "$root"/platform/linux/*.cpp; do
+for source in "$root"/platform/linux/*.cpp "$root"/platform/*.cpp "$root"/calc/*.cpp "$root"/numeric_field/*.cpp \
+  "$root"/cli/*.cpp; do
   [ "$(basename "$source")" = main.cpp ] && continue
   object="$out/objects/$(basename "$(dirname "$source")")-$(basename "$source" .cpp).o"
   "$clang" "${flags[@]}" -fsanitize=fuzzer-no-link,address,undefined \

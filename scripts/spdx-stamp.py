@@ -32,6 +32,7 @@ SKIPPED = {
     "packaging/copyright.in": "Debian copyright format has no comments; it names the licences",
     ".gitignore": "repository settings, not source",
     "*.supp": "tool settings, not source",
+    "ui/window/window_title.txt": "one line of data: the build and the tests read the whole file as the title",
 }
 
 # Comment syntax by file name; a file with a "#!" line takes "#".

@@ -82,7 +82,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Расчеты, связанные с проводами"));
+    window.setWindowTitle(QStringLiteral(WIRECALC_WINDOW_TITLE));
     std::vector<QWidget*> made;
     for (const Plain& plain : kWidgets) {
         QWidget* widget = Make(plain, plain.parent < 0 ? &window : made[plain.parent]);

@@ -13,9 +13,9 @@ DESTDIR=$root "$cmake" --install "$build" --prefix /usr >/dev/null || exit 1
 . /usr/share/bash-completion/bash_completion
 export XDG_DATA_DIRS=$root/usr/share
 __load_completion wirecalc-cli || { echo "FAIL: bash-completion finds no completion for wirecalc-cli"; exit 1; }
-spec=$(complete -p wirecalc-cli) || exit 1
-function=$(sed -n 's/.* -F \([^ ]*\) .*/\1/p' <<<"$spec")
-[ -n "$function" ] || { echo "FAIL: the completion calls no function: $spec"; exit 1; }
+registration=$(complete -p wirecalc-cli) || exit 1
+function=$(sed -n 's/.* -F \([^ ]*\) .*/\1/p' <<<"$registration")
+[ -n "$function" ] || { echo "FAIL: the completion calls no function: $registration"; exit 1; }
 
 failures=0
 # What the completion offers for the command line given as words, the last

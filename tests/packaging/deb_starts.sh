@@ -33,7 +33,7 @@ dpkg -x "$deb" "$scratch/root"
 xsession_start
 xsession_launch "$scratch/root/usr/bin/wirecalc"
 program=$xsession_program_pid
-window=$(xsession_window_of "$program" "Расчеты, связанные с проводами")
+window=$(xsession_window_of "$program" "$xsession_window_title")
 # The desktop ties the window to its menu entry and icon by its class.
 wm_class=$(grep -h '^StartupWMClass=' "$scratch"/root/usr/share/applications/*.desktop | cut -d= -f2)
 class=$(xprop -id "$window" WM_CLASS)

@@ -7,10 +7,11 @@ thing to happen, never past the test's XSESSION_DEADLINE."""
 import os
 import time
 from dataclasses import dataclass
+from pathlib import Path
 
 import pyatspi
 
-WINDOW_TITLE = "Расчеты, связанные с проводами"
+WINDOW_TITLE = (Path(__file__).resolve().parents[2] / "ui/window/window_title.txt").read_text("utf-8").strip("\n")
 
 
 @dataclass

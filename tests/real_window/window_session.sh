@@ -6,7 +6,7 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
-readonly window_title="Расчеты, связанные с проводами"
+readonly window_title=$xsession_window_title
 
 # Starts `program` in the C.UTF-8 locale ("." as decimal separator) and
 # sets window_pid and window_id once its window is mapped and active.

@@ -14,7 +14,7 @@ xsession_start
 xsession_start_accessibility
 xsession_launch "$program"
 program_pid=$xsession_program_pid
-window=$(xsession_window_of "$program_pid" "Расчеты, связанные с проводами")
+window=$(xsession_window_of "$program_pid" "$xsession_window_title")
 
 WIRECALC_PID=$program_pid WIRECALC_WINDOW=$window \
   timeout --kill-after=2 "$(xsession_seconds_left)" /usr/bin/python3 "$check" "$@"

@@ -10,6 +10,9 @@
 # a test that gives up still has time to say what it saw: the windows on the
 # screen, a screenshot and the output of the programs it started.
 
+# The program's window title, kept in one file for the program and its tests.
+xsession_window_title=$(<"$(dirname "${BASH_SOURCE[0]}")/../../ui/window/window_title.txt")
+
 xsession_scratch=$(mktemp -d)
 xsession_pids=()
 xsession_programs=0

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/rules/calculator_engine.h"
+#include "numeric_field/calculator_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/rules/field_format.h"
+#include "numeric_field/field_format.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <random>
 
 #include "support/exact_decimal.h"
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_number.h"
 
 namespace wirecalc {
 namespace {

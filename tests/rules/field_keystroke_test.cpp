@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/rules/field_keystroke.h"
+#include "numeric_field/field_keystroke.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_number.h"
 
 #include <gtest/gtest.h>
 

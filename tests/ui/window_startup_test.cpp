@@ -149,7 +149,7 @@ void WindowStartupTest::screenReaderNames_data()
     const auto edit = int(QAccessible::EditableText);
     const auto radio = int(QAccessible::RadioButton);
     const auto group = int(QAccessible::Grouping);
-    QTest::newRow("window") << "Form1" << "Расчеты, связанные с проводами" << int(QAccessible::Window);
+    QTest::newRow("window") << "Form1" << WIRECALC_WINDOW_TITLE << int(QAccessible::Window);
     QTest::newRow("length") << "RxCalcEdit1" << "Длина провода, м" << edit;
     QTest::newRow("voltage") << "RxCalcEdit2" << "Напряжение, В" << edit;
     QTest::newRow("current") << "RxCalcEdit3" << "Ток, А" << edit;
@@ -191,7 +191,7 @@ void WindowStartupTest::windowPlaceCaptionAndScrolling()
 {
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
-    QCOMPARE(form->windowTitle(), QStringLiteral("Расчеты, связанные с проводами"));
+    QCOMPARE(form->windowTitle(), QStringLiteral(WIRECALC_WINDOW_TITLE));
     QCOMPARE(form->frameGeometry(), QRect(231, 108, 536, 296));
     QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The application's error display, and the guard that every event handler
-// runs through: no exception may unwind through Qt's event dispatch.
+// The application's error display: the box that the controls' and the
+// window's error reports reach (Application installs it as their reporter).
 #include <QString>
 
-#include <exception>
 #include <functional>
-#include <utility>
 
 namespace wirecalc::ui {
 
@@ -24,19 +22,5 @@ void SetErrorSink(ErrorSink sink);
 // The text the box shows for an error message: "." appended when the last
 // character sorts after "." in byte order. Example: "Overflow" -> "Overflow.".
 QString ErrorBoxText(const QString& message);
-
-// Runs one event handler; an error that leaves it goes to the error display
-// and the program goes on.
-template <class Handler>
-void RunGuarded(Handler&& handler) noexcept
-{
-    try {
-        std::forward<Handler>(handler)();
-    } catch (const std::exception& error) {
-        ShowErrorMessage(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowErrorMessage(QStringLiteral("Unknown error"));
-    }
-}
 
 }  // namespace wirecalc::ui

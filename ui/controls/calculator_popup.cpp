@@ -23,6 +23,11 @@ QString DigitCaption(int digit)
 
 }  // namespace
 
+QString CalculatorPopup::accessibleTitle()
+{
+    return QStringLiteral("Калькулятор");
+}
+
 CalculatorPopup::CalculatorPopup(QWidget* field, const LocaleSeparators& separators)
     : QFrame(field, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       field_(field),
@@ -32,7 +37,7 @@ CalculatorPopup::CalculatorPopup(QWidget* field, const LocaleSeparators& separat
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    setAccessibleName(QStringLiteral("Калькулятор"));
+    setAccessibleName(accessibleTitle());
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(3, 3, 3, 3);

@@ -2,19 +2,23 @@
 #pragma once
 // The drop-down calculator's window: its buttons and where it opens. It
 // never takes the focus; the field keeps it and sends its keys to the
-// calculator, and the field runs the arithmetic (ui/rules/calculator_engine.h).
+// calculator, and the field runs the arithmetic (numeric_field/calculator_engine.h).
 #include <QFrame>
 
 class QPushButton;
 
 #include "calc/locale_separators.h"
-#include "ui/rules/calculator_engine.h"
+#include "numeric_field/calculator_engine.h"
 
 namespace wirecalc::ui {
 
 class CalculatorPopup : public QFrame {
     Q_OBJECT
 public:
+    // What a screen reader calls the calculator: the pop-up and the field's
+    // button that opens it.
+    static QString accessibleTitle();
+
     // `field` owns the popup and is where it drops down from; its decimal
     // button shows the decimal separator of `separators` when it opens.
     CalculatorPopup(QWidget* field, const LocaleSeparators& separators);

@@ -20,14 +20,14 @@
 
 #include "calc/float_errors.h"
 #include "calc/locale_separators.h"
-#include "ui/app/error_display.h"
+#include "numeric_field/field_format.h"
+#include "numeric_field/field_keystroke.h"
+#include "numeric_field/field_number.h"
 #include "ui/controls/calculator_glyph.h"
+#include "ui/controls/error_report.h"
 #include "ui/controls/field_beep.h"
 #include "ui/controls/calculator_popup.h"
 #include "ui/controls/field_accessibility.h"
-#include "ui/rules/field_format.h"
-#include "ui/rules/field_keystroke.h"
-#include "ui/rules/field_number.h"
 
 namespace wirecalc::ui {
 namespace {
@@ -100,7 +100,7 @@ TRxCalcEdit::TRxCalcEdit(const LocaleSeparators& separators, QWidget* parent)
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
     button_->setAutoRaise(false);
-    button_->setAccessibleName(QStringLiteral("Калькулятор"));
+    button_->setAccessibleName(CalculatorPopup::accessibleTitle());
     connect(button_, &QToolButton::clicked, this, [this] { RunGuarded([this] { buttonClicked(); }); });
 
     showDisplay();
@@ -337,7 +337,7 @@ bool TRxCalcEdit::handleFocusOut(QFocusEvent* event)
     // says why, with the text as it stands.
     storeValue(0.0L);
     edit_->setFocus(Qt::OtherFocusReason);
-    ShowErrorMessage(ConversionErrorMessage(edit_->text(), separators_));
+    ReportError(ConversionErrorMessage(edit_->text(), separators_));
     edit_->selectAll();
     return true;
 }

@@ -2,14 +2,14 @@
 #pragma once
 // The numeric field: a one-line edit with a small button at its right end
 // that drops down a calculator. Its text is the truth: every read of value()
-// converts the text afresh by the field rules (ui/rules), with the locale
+// converts the text afresh by the field rules (numeric_field/), with the locale
 // separators as they are at that moment.
 #include <QString>
 #include <QWidget>
 
 #include "calc/extended.h"
 #include "calc/locale_separators.h"
-#include "ui/rules/calculator_engine.h"
+#include "numeric_field/calculator_engine.h"
 
 class QLineEdit;
 class QToolButton;

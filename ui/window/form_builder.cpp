@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "numeric_field/field_number.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radio_button.h"
 #include "ui/controls/radio_group.h"
@@ -69,7 +70,7 @@ void Configure(TRxCalcEdit* field, const ControlRow& row, const LayoutScale&)
 {
     field->setDecimalPlaces(row.decimalPlaces);
     field->setDisplayFormat(Utf8(row.displayFormat));
-    field->setValue(row.value);
+    field->setValue(ParseFieldNumber(row.startText, ".").value());
     field->setAccessibleName(CaptionOf(row.captionedBy));
 }
 

@@ -5,9 +5,8 @@
 #include <QRect>
 
 #include <span>
+#include <string_view>
 #include <variant>
-
-#include "calc/extended.h"
 
 class QLabel;
 class QPushButton;
@@ -35,7 +34,7 @@ struct ControlRow {
     const char* caption = "";            // UTF-8
     int tabOrder = -1;                   // among its parent's controls; -1: takes no focus
     bool checked = false;                // radio buttons
-    Extended value = 0;                  // numeric fields' start value
+    std::string_view startText;          // numeric fields, read as typed
     int decimalPlaces = 2;               // numeric fields
     const char* displayFormat = ",0.##";  // numeric fields
     int bannerFontHeight = 0;            // the banner lines' own font, in pixels

@@ -7,7 +7,7 @@
 #include "calc/calc_state.h"
 #include "calc/calculate.h"
 #include "calc/format_result.h"
-#include "ui/app/error_display.h"
+#include "ui/controls/error_report.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radio_button.h"
 #include "ui/controls/rx_calc_edit.h"
@@ -41,7 +41,7 @@ TForm1::TForm1(CalcState& state, const LocaleSeparators& separators, int pixelsP
 {
     InstallFormAccessibility();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Расчеты, связанные с проводами"));
+    setWindowTitle(QStringLiteral(WIRECALC_WINDOW_TITLE));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     viewport()->setBackgroundRole(QPalette::Window);

@@ -9,8 +9,8 @@
 // runs one handler below, which stores one value into the CalcState that
 // main owns and hands to the window;
 // Button1Click runs Calculate and only then writes the three result boxes
-// with FormatResult. Every handler runs through RunGuarded, which hands an
-// error to the application's error box instead of unwinding through Qt.
+// with FormatResult. Every handler runs through RunGuarded, which reports an
+// error (to the application's error box) instead of unwinding through Qt.
 // The keyboard rules (Tab stops, arrow keys within a panel) live in
 // focus_navigation.h; the window's fonts in window_font.h.
 #include <QScrollArea>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/rules/field_format.h"
+#include "numeric_field/field_format.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "numeric_field/decimal_digits.h"
 
 namespace wirecalc {
 namespace {
@@ -54,17 +56,8 @@ void RoundDigits(ExactDigits& number, std::size_t keep)
         return;
     const bool up = number.digits[keep] >= '5';
     number.digits.resize(keep);
-    if (!up)
-        return;
-    for (auto digit = number.digits.rbegin(); digit != number.digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
-        *digit = '0';
-    }
-    number.digits.insert(number.digits.begin(), '1');
-    ++number.integerCount;
+    if (up && AddUnitInLastPlace(number.digits))
+        ++number.integerCount;
 }
 
 // The number as the user wrote it: its exact expansion rounded half away

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/rules/field_keystroke.h"
+#include "numeric_field/field_keystroke.h"
 
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_number.h"
 
 namespace wirecalc {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/rules/field_number.h"
+#include "numeric_field/field_number.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "platform/decimal_reading.h"
+
+#include "numeric_field/decimal_digits.h"
 
 namespace wirecalc {
 namespace {
@@ -165,20 +167,14 @@ Extended Convert(bool negative, const std::string& digits, std::int64_t exponent
     return platform::ReadDecimal(text);
 }
 
-// Adds one unit in the last place to a digit string; a carry out of the
-// first digit gives "1" and a higher exponent.
+// Adds one unit in the last place to a digit string of fixed length; a carry
+// out of the first digit gives "1" and a higher exponent.
 void Increment(std::string& digits, std::int64_t& exponent)
 {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
-        *digit = '0';
+    if (AddUnitInLastPlace(digits)) {
+        digits.pop_back();
+        ++exponent;
     }
-    digits.insert(digits.begin(), '1');
-    digits.pop_back();
-    ++exponent;
 }
 
 Extended ConvertSignificant(bool negative, const SignificantDigits& digits)
