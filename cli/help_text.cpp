@@ -95,7 +95,8 @@ Examples:
 std::string FillStartValues(std::string_view pattern) {
     std::string text(pattern);
     for (std::size_t column = 0; column < kInputColumnCount; ++column) {
-        const std::string placeholder = "{" + std::string(kInputColumnNames[column]) + "}";
+        std::string placeholder = "{";
+        placeholder.append(kInputColumnNames[column]).append("}");
         const std::size_t at = text.find(placeholder);
         if (at != std::string::npos) text.replace(at, placeholder.size(), StartTextOf(InputColumn(column)));
     }

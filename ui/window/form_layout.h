@@ -34,7 +34,7 @@ struct ControlRow {
     const char* caption = "";            // UTF-8
     int tabOrder = -1;                   // among its parent's controls; -1: takes no focus
     bool checked = false;                // radio buttons
-    std::string_view startText;          // numeric fields, read as typed
+    std::string_view startText{};        // numeric fields, read as typed
     int decimalPlaces = 2;               // numeric fields
     const char* displayFormat = ",0.##";  // numeric fields
     int bannerFontHeight = 0;            // the banner lines' own font, in pixels
