@@ -7,7 +7,6 @@ set -euo pipefail
 packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev
   googletest wine wine64 nsis zip unzip
-  tesseract-ocr tesseract-ocr-eng tesseract-ocr-rus
 )
 
 missing=()
