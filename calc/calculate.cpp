@@ -14,14 +14,16 @@ static_assert(kPi == std::numbers::pi_v<Extended>, "kPi must be the extended val
 
 // The state's choice tests compare the widened value; a NaN (which no store
 // produces) would count as equal, as an unordered x87 comparison does.
-bool EqualsOrUnordered(float value, Extended constant) {
+bool EqualsOrUnordered(float value, Extended constant)
+{
     return !std::islessgreater(static_cast<Extended>(value), constant);
 }
 
 // Extended quotient with the two division faults raised before anything is
 // stored. Operands come from 32-bit values, so no other fault can arise in
 // 80 bits: their products and quotients stay far inside its range.
-Extended Divide(Extended dividend, Extended divisor) {
+Extended Divide(Extended dividend, Extended divisor)
+{
     if (divisor == 0.0L) {
         if (dividend == 0.0L) {
             throw EInvalidOp();
@@ -33,7 +35,8 @@ Extended Divide(Extended dividend, Extended divisor) {
 
 }  // namespace
 
-void Calculate(CalcState& state, Extended section, Extended voltage, Extended length, Extended current) {
+void Calculate(CalcState& state, Extended section, Extended voltage, Extended length, Extended current)
+{
     state.WireResistance = 0.0f;
     state.VoltageDrop = 0.0f;
 

@@ -15,7 +15,8 @@ constexpr Extended kNarrowOverflowThreshold = 0x1.ffffffp127L;
 
 }  // namespace
 
-float Narrow(Extended value) {
+float Narrow(Extended value)
+{
     // A NaN or an infinity never reaches a stored value: the fields are
     // finite, and every calculation step rules out 0/0 and x/0 first.
     if (std::isnan(value)) {

@@ -29,7 +29,8 @@ struct Rounded {
 constexpr auto kPowers10 = [] {
     std::array<UInt128, 39> powers{};
     powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
     return powers;
 }();
 
@@ -49,7 +50,8 @@ Rounded RoundLarge(std::uint32_t m, int e)
     const int places = e >= 0 ? 0 : -e;
     const UInt128 whole = num >> places;
     int digits = 6;
-    while (digits < 39 && whole >= kPowers10[digits]) ++digits;
+    while (digits < 39 && whole >= kPowers10[digits])
+        ++digits;
     const int k = digits - 5;
     const UInt128 n = DivideRoundingHalfUp(num, kPowers10[k] << places);
     return {static_cast<std::uint64_t>(n), k};
@@ -58,23 +60,28 @@ Rounded RoundLarge(std::uint32_t m, int e)
 Rounded RoundToUnit(std::uint32_t m, int e)
 {
     // a >= 2^40 lies far above the fixed form; below it floor(a) fits 64 bits.
-    if (e >= 40) return RoundLarge(m, e);
+    if (e >= 40)
+        return RoundLarge(m, e);
     const int places = e >= 0 ? 0 : -e;
     const std::uint64_t whole = e >= 0 ? std::uint64_t{m} << e : (places < 64 ? std::uint64_t{m} >> places : 0);
-    if (whole >= 100000) return RoundLarge(m, e);
+    if (whole >= 100000)
+        return RoundLarge(m, e);
 
     const int k = whole < 100 ? -3 : whole < 1000 ? -2 : whole < 10000 ? -1 : 0;
     const std::uint64_t scaled = m * static_cast<std::uint64_t>(kPowers10[-k]);  // < 2^34
-    if (places == 0) return {scaled << e, k};
+    if (places == 0)
+        return {scaled << e, k};
     // The sum fits 64 bits while places < 64; beyond, scaled / 2^places < 2^-30.
-    if (places >= 64) return {0, k};
+    if (places >= 64)
+        return {0, k};
     return {(scaled + (std::uint64_t{1} << (places - 1))) >> places, k};
 }
 
 int DigitCount(std::uint64_t value)
 {
     int digits = 1;
-    while (digits < 20 && value >= static_cast<std::uint64_t>(kPowers10[digits])) ++digits;
+    while (digits < 20 && value >= static_cast<std::uint64_t>(kPowers10[digits]))
+        ++digits;
     return digits;
 }
 
@@ -108,10 +115,11 @@ std::string FixedForm(bool negative, std::uint64_t t, const LocaleSeparators& se
     const bool grouped = whole >= 1000;
     const int wholeDigits = DigitCount(whole);
     const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(wholeDigits) +
-                               (grouped ? separators.thousands.size() : 0) + separators.decimal.size() + 3;
+        (grouped ? separators.thousands.size() : 0) + separators.decimal.size() + 3;
     std::string text(length, '\0');
     char* out = text.data();
-    if (negative) *out++ = '-';
+    if (negative)
+        *out++ = '-';
     if (grouped) {
         out = PutDigits(out, whole / 1000, wholeDigits - 3);
         out = PutText(out, separators.thousands);
@@ -137,10 +145,11 @@ std::string ExponentForm(bool negative, std::uint64_t n, int nDigits, int k, con
     const std::string_view point = separators.decimal.empty() ? std::string_view(".") : separators.decimal;
     const int exponentDigits = exponent >= 10 ? 2 : 1;
     const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(nDigits) +
-                               (nDigits > 1 ? point.size() : 0) + 1 + static_cast<std::size_t>(exponentDigits);
+        (nDigits > 1 ? point.size() : 0) + 1 + static_cast<std::size_t>(exponentDigits);
     std::string text(length, '\0');
     char* out = text.data();
-    if (negative) *out++ = '-';
+    if (negative)
+        *out++ = '-';
     const std::uint64_t rest = n % static_cast<std::uint64_t>(kPowers10[nDigits - 1]);
     out = PutDigits(out, n / static_cast<std::uint64_t>(kPowers10[nDigits - 1]), 1);
     if (nDigits > 1) {
@@ -161,15 +170,18 @@ std::string FormatResult(float value, const LocaleSeparators& separators)
     const std::uint32_t biased = (bits >> 23) & 0xFF;
     const std::uint32_t fraction = bits & 0x7FFFFF;
     if (biased == 0xFF) {
-        if (fraction != 0) return "NAN";
+        if (fraction != 0)
+            return "NAN";
         return negative ? "-INF" : "INF";
     }
     const std::uint32_t m = biased == 0 ? fraction : fraction | 0x800000;
     const int e = (biased == 0 ? 1 : static_cast<int>(biased)) - 150;
-    if (m == 0) return ZeroText(separators);
+    if (m == 0)
+        return ZeroText(separators);
 
     const Rounded rounded = RoundToUnit(m, e);
-    if (rounded.n == 0) return ZeroText(separators);
+    if (rounded.n == 0)
+        return ZeroText(separators);
     const int nDigits = DigitCount(rounded.n);
     if (nDigits - 1 + rounded.unitExponent >= 5)
         return ExponentForm(negative, rounded.n, nDigits, rounded.unitExponent, separators);

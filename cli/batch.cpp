@@ -30,36 +30,45 @@ constexpr std::size_t kMaxRowBytes = 65536;
 // Ends the echo of a row cut at kMaxRowBytes.
 constexpr std::string_view kCutMark = "[cut]";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kResultColumns[] = {"resistance", "drop", "load_voltage", "drop_percent", "power_loss",
-                                               "error"};
+constexpr std::string_view kResultColumns[] = {"resistance",   "drop",       "load_voltage",
+                                               "drop_percent", "power_loss", "error"};
 constexpr std::string_view kExactColumns[] = {"resistance_exact", "drop_exact", "load_voltage_exact"};
 
-std::string FaultText(CsvFault fault) {
+std::string FaultText(CsvFault fault)
+{
     switch (fault) {
-        case CsvFault::StrayQuote: return "a quote stands inside an unquoted cell or after a closing quote";
-        case CsvFault::UnclosedQuote: return "a quoted cell is not closed before the end of the line";
-        case CsvFault::TooLong:
-            return "the row is longer than " + std::to_string(kMaxRowBytes) + " bytes and is cut at " +
-                   std::string(kCutMark);
-        case CsvFault::None: break;
+    case CsvFault::StrayQuote:
+        return "a quote stands inside an unquoted cell or after a closing quote";
+    case CsvFault::UnclosedQuote:
+        return "a quoted cell is not closed before the end of the line";
+    case CsvFault::TooLong:
+        return "the row is longer than " + std::to_string(kMaxRowBytes) + " bytes and is cut at " +
+            std::string(kCutMark);
+    case CsvFault::None:
+        break;
     }
     return {};
 }
 
-std::string ExpectedHeader() {
+std::string ExpectedHeader()
+{
     std::string header;
     for (const std::string_view name : kInputColumnNames) {
-        if (!header.empty()) header += ',';
+        if (!header.empty())
+            header += ',';
         header.append(name);
     }
     return header;
 }
 
-bool IsHeader(const CsvReader& reader) {
+bool IsHeader(const CsvReader& reader)
+{
     const CsvRecord& record = reader.Record();
-    if (record.fault != CsvFault::None || record.cellCount != kInputColumnCount) return false;
+    if (record.fault != CsvFault::None || record.cellCount != kInputColumnCount)
+        return false;
     for (std::size_t i = 0; i < kInputColumnCount; ++i) {
-        if (reader.Cell(i) != kInputColumnNames[i]) return false;
+        if (reader.Cell(i) != kInputColumnNames[i])
+            return false;
     }
     return true;
 }
@@ -68,59 +77,69 @@ bool IsHeader(const CsvReader& reader) {
 class RowWriter {
 public:
     RowWriter(const LocaleSeparators& separators, bool exact, OutputBuffer& out, OutputBuffer& err)
-        : separators_(separators), exact_(exact), out_(out), err_(err) {}
+        : separators_(separators), exact_(exact), out_(out), err_(err)
+    {}
 
     // False when the first record is not the header; nothing is written then.
-    bool Take(const CsvReader& reader) {
+    bool Take(const CsvReader& reader)
+    {
         if (headerSeen_) {
             WriteRow(reader);
             return true;
         }
         headerSeen_ = true;
         if (!IsHeader(reader)) {
-            err_.Append(ErrorLine("line " + std::to_string(reader.Record().line) + ": the header must be " +
-                                  ExpectedHeader()));
+            err_.Append(
+                ErrorLine("line " + std::to_string(reader.Record().line) + ": the header must be " + ExpectedHeader()));
             return false;
         }
         line_ = ExpectedHeader();
-        for (const std::string_view name : kResultColumns) AppendCsvNextCell(line_, name);
+        for (const std::string_view name : kResultColumns)
+            AppendCsvNextCell(line_, name);
         if (exact_) {
-            for (const std::string_view name : kExactColumns) AppendCsvNextCell(line_, name);
+            for (const std::string_view name : kExactColumns)
+                AppendCsvNextCell(line_, name);
         }
         EndCsvRecord(line_);
         out_.Append(line_);
         return true;
     }
 
-    int Finish() {
+    int Finish()
+    {
         if (!headerSeen_) {
             err_.Append(ErrorLine("the input is empty; its first line must be the header " + ExpectedHeader()));
             return kExitUsageError;
         }
-        if (failedRows_ == 0) return kExitSucceeded;
+        if (failedRows_ == 0)
+            return kExitSucceeded;
         err_.Append(ErrorLine(std::to_string(failedRows_) + " of " + std::to_string(rows_) + " rows failed"));
         return kExitCalculationFailed;
     }
 
 private:
-    void WriteRow(const CsvReader& reader) {
+    void WriteRow(const CsvReader& reader)
+    {
         const CsvRecord& record = reader.Record();
         ++rows_;
         LineTexts texts{};
-        for (std::size_t i = 0; i < kInputColumnCount; ++i) texts[i] = reader.Cell(i);
+        for (std::size_t i = 0; i < kInputColumnCount; ++i)
+            texts[i] = reader.Cell(i);
         line_.clear();
         if (record.fault != CsvFault::None || record.cellCount != kInputColumnCount) {
             AppendEcho(reader);
         } else {
             AppendCsvCell(line_, texts[0]);
-            for (std::size_t i = 1; i < kInputColumnCount; ++i) AppendCsvNextCell(line_, texts[i]);
+            for (std::size_t i = 1; i < kInputColumnCount; ++i)
+                AppendCsvNextCell(line_, texts[i]);
         }
 
         if (record.fault != CsvFault::None) {
             Malformed(record, FaultText(record.fault));
         } else if (record.cellCount != kInputColumnCount) {
-            Malformed(record, "expected " + std::to_string(kInputColumnCount) + " cells, found " +
-                                  std::to_string(record.cellCount));
+            Malformed(record,
+                      "expected " + std::to_string(kInputColumnCount) + " cells, found " +
+                          std::to_string(record.cellCount));
         } else {
             const LineOutcome outcome = CalculateLine(texts);
             if (const auto* results = std::get_if<LineResults>(&outcome)) {
@@ -141,7 +160,8 @@ private:
     // mend its line: cells of a row with a quote fault as they were written,
     // the cells from the last column on joined as written into that column,
     // and a cut row marked where it was cut.
-    void AppendEcho(const CsvReader& reader) {
+    void AppendEcho(const CsvReader& reader)
+    {
         const CsvRecord& record = reader.Record();
         const bool asWritten = record.fault != CsvFault::None;
         std::array<std::string_view, kInputColumnCount> echo{};
@@ -156,11 +176,13 @@ private:
         if (record.fault == CsvFault::TooLong) {
             cutColumn = 0;
             for (std::size_t i = 0; i < kInputColumnCount; ++i) {
-                if (!echo[i].empty()) cutColumn = i;
+                if (!echo[i].empty())
+                    cutColumn = i;
             }
         }
         for (std::size_t i = 0; i < kInputColumnCount; ++i) {
-            if (i > 0) line_ += ',';
+            if (i > 0)
+                line_ += ',';
             if (i == cutColumn) {
                 figure_.assign(echo[i]);
                 figure_.append(kCutMark);
@@ -171,20 +193,24 @@ private:
         }
     }
 
-    void Malformed(const CsvRecord& record, std::string_view problem) {
+    void Malformed(const CsvRecord& record, std::string_view problem)
+    {
         const std::string message = "line " + std::to_string(record.line) + ": " + std::string(problem);
         err_.Append(ErrorLine(message));
         AppendFailure(message);
     }
 
-    void AppendFailure(std::string_view message) {
+    void AppendFailure(std::string_view message)
+    {
         ++failedRows_;
         line_.append(",,,,,");  // five empty results
         AppendCsvNextCell(line_, message);
-        if (exact_) line_.append(",,,");
+        if (exact_)
+            line_.append(",,,");
     }
 
-    void AppendResults(const LineResults& results) {
+    void AppendResults(const LineResults& results)
+    {
         AppendCsvNextCell(line_, FormatResult(results.resistance, separators_));
         AppendCsvNextCell(line_, FormatResult(results.drop, separators_));
         AppendCsvNextCell(line_, FormatResult(results.loadVoltage, separators_));
@@ -217,17 +243,21 @@ private:
 };
 
 // Reads into block from offset on; 0 at the end of the input.
-std::size_t ReadBlock(int fd, char* block, std::size_t offset) {
+std::size_t ReadBlock(int fd, char* block, std::size_t offset)
+{
     for (;;) {
         const ssize_t n = ::read(fd, block + offset, kReadBytes - offset);
-        if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "cannot read the input");
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "cannot read the input");
     }
 }
 
 }  // namespace
 
-int RunBatch(int inputFd, const LocaleSeparators& separators, bool exact, OutputBuffer& out, OutputBuffer& err) {
+int RunBatch(int inputFd, const LocaleSeparators& separators, bool exact, OutputBuffer& out, OutputBuffer& err)
+{
     CsvReader reader(kInputColumnCount, kMaxRowBytes);
     RowWriter writer(separators, exact, out, err);
     // Left unfilled: only the bytes read are looked at.
@@ -238,19 +268,23 @@ int RunBatch(int inputFd, const LocaleSeparators& separators, bool exact, Output
     std::size_t size = ReadBlock(inputFd, block, 0);
     while (size > 0 && size < kByteOrderMark.size()) {
         const std::size_t more = ReadBlock(inputFd, block, size);
-        if (more == 0) break;
+        if (more == 0)
+            break;
         size += more;
     }
     std::string_view input(block, size);
-    if (input.starts_with(kByteOrderMark)) input.remove_prefix(kByteOrderMark.size());
+    if (input.starts_with(kByteOrderMark))
+        input.remove_prefix(kByteOrderMark.size());
     while (size > 0) {
         while (reader.Next(input)) {
-            if (!writer.Take(reader)) return kExitUsageError;
+            if (!writer.Take(reader))
+                return kExitUsageError;
         }
         size = ReadBlock(inputFd, block, 0);
         input = std::string_view(block, size);
     }
-    if (reader.Finish() && !writer.Take(reader)) return kExitUsageError;
+    if (reader.Finish() && !writer.Take(reader))
+        return kExitUsageError;
     return writer.Finish();
 }
 

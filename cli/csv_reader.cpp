@@ -7,11 +7,13 @@ namespace wirecalc::cli {
 
 namespace {
 // Length of the front of text that holds no comma, quote or line break.
-std::size_t PlainRun(std::string_view text) {
+std::size_t PlainRun(std::string_view text)
+{
     std::size_t n = 0;
     while (n < text.size()) {
         const char c = text[n];
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') break;
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            break;
         ++n;
     }
     return n;
@@ -19,36 +21,46 @@ std::size_t PlainRun(std::string_view text) {
 }  // namespace
 
 CsvReader::CsvReader(std::size_t maxCells, std::size_t maxRecordBytes)
-    : maxRecordBytes_(maxRecordBytes), cells_(maxCells), cellStarts_(maxCells + 1), cellEnds_(maxCells) {
+    : maxRecordBytes_(maxRecordBytes), cells_(maxCells), cellStarts_(maxCells + 1), cellEnds_(maxCells)
+{
     StartRecord();
 }
 
-std::string_view CsvReader::Cell(std::size_t i) const {
-    if (i >= record_.cellCount || i >= cells_.size()) return {};
+std::string_view CsvReader::Cell(std::size_t i) const
+{
+    if (i >= record_.cellCount || i >= cells_.size())
+        return {};
     return cells_[i];
 }
 
-std::string_view CsvReader::WrittenCell(std::size_t i) const {
-    if (i >= record_.cellCount || i >= cells_.size()) return {};
+std::string_view CsvReader::WrittenCell(std::size_t i) const
+{
+    if (i >= record_.cellCount || i >= cells_.size())
+        return {};
     return std::string_view(written_).substr(cellStarts_[i], cellEnds_[i] - cellStarts_[i]);
 }
 
-std::string_view CsvReader::WrittenCellsFrom(std::size_t i) const {
-    if (i >= record_.cellCount || i > cells_.size()) return {};
+std::string_view CsvReader::WrittenCellsFrom(std::size_t i) const
+{
+    if (i >= record_.cellCount || i > cells_.size())
+        return {};
     return std::string_view(written_).substr(cellStarts_[i]);
 }
 
-void CsvReader::StartRecord() {
+void CsvReader::StartRecord()
+{
     record_ = CsvRecord{0, line_, CsvFault::None};
     state_ = State::CellStart;
     recordBytes_ = 0;
     cellIndex_ = 0;
-    if (!cells_.empty()) cells_[0].clear();
+    if (!cells_.empty())
+        cells_[0].clear();
     written_.clear();
     recordDone_ = false;
 }
 
-void CsvReader::Add(std::string_view consumed, std::string_view kept) {
+void CsvReader::Add(std::string_view consumed, std::string_view kept)
+{
     const std::size_t room = maxRecordBytes_ - std::min(recordBytes_, maxRecordBytes_);
     recordBytes_ += consumed.size();
     if (consumed.size() > room) {
@@ -58,58 +70,73 @@ void CsvReader::Add(std::string_view consumed, std::string_view kept) {
         kept = kept.data() == consumed.data() ? kept.substr(0, room) : std::string_view{};
     }
     written_.append(consumed);
-    if (cellIndex_ < cells_.size()) cells_[cellIndex_].append(kept);
+    if (cellIndex_ < cells_.size())
+        cells_[cellIndex_].append(kept);
 }
 
-void CsvReader::MarkFault(CsvFault fault) {
+void CsvReader::MarkFault(CsvFault fault)
+{
     // The first fault is named, but a cut record always says it was cut.
-    if (record_.fault == CsvFault::None || fault == CsvFault::TooLong) record_.fault = fault;
+    if (record_.fault == CsvFault::None || fault == CsvFault::TooLong)
+        record_.fault = fault;
 }
 
-void CsvReader::EndCell() {
-    if (cellIndex_ < cellEnds_.size()) cellEnds_[cellIndex_] = written_.size();
+void CsvReader::EndCell()
+{
+    if (cellIndex_ < cellEnds_.size())
+        cellEnds_[cellIndex_] = written_.size();
     Add(",", {});
     ++cellIndex_;
-    if (cellIndex_ < cells_.size()) cells_[cellIndex_].clear();
-    if (cellIndex_ < cellStarts_.size()) cellStarts_[cellIndex_] = written_.size();
+    if (cellIndex_ < cells_.size())
+        cells_[cellIndex_].clear();
+    if (cellIndex_ < cellStarts_.size())
+        cellStarts_[cellIndex_] = written_.size();
     state_ = State::CellStart;
 }
 
-void CsvReader::CountLineBreaks(std::string_view consumed) {
+void CsvReader::CountLineBreaks(std::string_view consumed)
+{
     for (const char c : consumed) {
         if (c == '\r') {
             ++line_;
             afterCarriageReturn_ = true;
         } else {
-            if (c == '\n' && !afterCarriageReturn_) ++line_;
+            if (c == '\n' && !afterCarriageReturn_)
+                ++line_;
             afterCarriageReturn_ = false;
         }
     }
 }
 
-bool CsvReader::EndRecord() {
+bool CsvReader::EndRecord()
+{
     // A line with nothing on it, also the empty one between CR and LF.
     if (cellIndex_ == 0 && recordBytes_ == 0) {
         StartRecord();
         return false;
     }
-    if (cellIndex_ < cellEnds_.size()) cellEnds_[cellIndex_] = written_.size();
+    if (cellIndex_ < cellEnds_.size())
+        cellEnds_[cellIndex_] = written_.size();
     record_.cellCount = cellIndex_ + 1;
     recordDone_ = true;
     return true;
 }
 
-bool CsvReader::Next(std::string_view& input) {
-    if (recordDone_) StartRecord();
+bool CsvReader::Next(std::string_view& input)
+{
+    if (recordDone_)
+        StartRecord();
     while (!input.empty()) {
         const char c = input.front();
         if (state_ == State::Quoted) {
             std::size_t n = input.find_first_of("\"\r\n");
-            if (n == std::string_view::npos) n = input.size();
+            if (n == std::string_view::npos)
+                n = input.size();
             const std::string_view run = input.substr(0, n);
             Add(run, run);
             input.remove_prefix(n);
-            if (input.empty()) continue;
+            if (input.empty())
+                continue;
             if (input.front() != '"') {  // the line ends inside the quotes
                 MarkFault(CsvFault::UnclosedQuote);
                 state_ = State::Unquoted;
@@ -127,7 +154,8 @@ bool CsvReader::Next(std::string_view& input) {
                 state_ = State::Quoted;
                 continue;
             }
-            if (c != ',' && c != '\r' && c != '\n') MarkFault(CsvFault::StrayQuote);
+            if (c != ',' && c != '\r' && c != '\n')
+                MarkFault(CsvFault::StrayQuote);
             state_ = State::Unquoted;  // what follows the closing quote is read as unquoted text
         }
         CountLineBreaks(input.substr(0, 1));
@@ -136,7 +164,8 @@ bool CsvReader::Next(std::string_view& input) {
             EndCell();
         } else if (c == '\r' || c == '\n') {
             input.remove_prefix(1);
-            if (EndRecord()) return true;
+            if (EndRecord())
+                return true;
         } else if (c == '"') {
             if (state_ == State::CellStart) {
                 Add(input.substr(0, 1), {});
@@ -156,9 +185,12 @@ bool CsvReader::Next(std::string_view& input) {
     return false;
 }
 
-bool CsvReader::Finish() {
-    if (recordDone_) StartRecord();
-    if (state_ == State::Quoted) MarkFault(CsvFault::UnclosedQuote);
+bool CsvReader::Finish()
+{
+    if (recordDone_)
+        StartRecord();
+    if (state_ == State::Quoted)
+        MarkFault(CsvFault::UnclosedQuote);
     return EndRecord();
 }
 

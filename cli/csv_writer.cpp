@@ -5,33 +5,39 @@ namespace wirecalc::cli {
 
 namespace {
 // A plain loop: find_first_of searches the set once per byte of the cell.
-bool NeedsQuotes(std::string_view cell) {
+bool NeedsQuotes(std::string_view cell)
+{
     for (const char c : cell) {
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return true;
     }
     return false;
 }
 }  // namespace
 
-void AppendCsvCell(std::string& line, std::string_view cell) {
+void AppendCsvCell(std::string& line, std::string_view cell)
+{
     if (!NeedsQuotes(cell)) {
         line.append(cell);
         return;
     }
     line += '"';
     for (const char c : cell) {
-        if (c == '"') line += '"';
+        if (c == '"')
+            line += '"';
         line += c;
     }
     line += '"';
 }
 
-void AppendCsvNextCell(std::string& line, std::string_view cell) {
+void AppendCsvNextCell(std::string& line, std::string_view cell)
+{
     line += ',';
     AppendCsvCell(line, cell);
 }
 
-void EndCsvRecord(std::string& line) {
+void EndCsvRecord(std::string& line)
+{
     line.append("\r\n");
 }
 

@@ -92,25 +92,29 @@ Examples:
   10,220,10,1,diameter,,,0.446,4.456,215.540,2.026,44.563,
 )";
 
-std::string FillStartValues(std::string_view pattern) {
+std::string FillStartValues(std::string_view pattern)
+{
     std::string text(pattern);
     for (std::size_t column = 0; column < kInputColumnCount; ++column) {
         std::string placeholder = "{";
         placeholder.append(kInputColumnNames[column]).append("}");
         const std::size_t at = text.find(placeholder);
-        if (at != std::string::npos) text.replace(at, placeholder.size(), StartTextOf(InputColumn(column)));
+        if (at != std::string::npos)
+            text.replace(at, placeholder.size(), StartTextOf(InputColumn(column)));
     }
     return text;
 }
 
 }  // namespace
 
-std::string_view HelpText() {
+std::string_view HelpText()
+{
     static const std::string text = FillStartValues(kHelpPattern);
     return text;
 }
 
-std::string_view VersionText() {
+std::string_view VersionText()
+{
     return "wirecalc-cli " WIRECALC_VERSION "\n";
 }
 

@@ -27,11 +27,11 @@ constexpr std::array<ChoiceColumn, 3> kChoiceColumns = {{
     {InputColumn::Material, {"copper", "aluminium"}, "copper or aluminium"},
     {InputColumn::Conductors, {"1", "2"}, "1 or 2"},
 }};
-constexpr std::array<std::size_t, 3> kStartAlternatives = {std::size_t(kStartChoices.entry),
-                                                           std::size_t(kStartChoices.material),
-                                                           std::size_t(kStartChoices.conductors)};
+constexpr std::array<std::size_t, 3> kStartAlternatives = {
+    std::size_t(kStartChoices.entry), std::size_t(kStartChoices.material), std::size_t(kStartChoices.conductors)};
 
-std::string_view TextOf(const LineTexts& texts, InputColumn column) {
+std::string_view TextOf(const LineTexts& texts, InputColumn column)
+{
     return texts[static_cast<std::size_t>(column)];
 }
 
@@ -39,7 +39,8 @@ std::string_view TextOf(const LineTexts& texts, InputColumn column) {
 // window user fills the form. The window runs no handler for a radio button
 // that is already checked, nor for a field left at its start text, so
 // neither does this.
-LineOutcome Compute(const LineTexts& texts, const std::array<Extended, 4>& numbers, const StartChoices& choices) {
+LineOutcome Compute(const LineTexts& texts, const std::array<Extended, 4>& numbers, const StartChoices& choices)
+{
     const Extended length = numbers[0];
     const Extended voltage = numbers[1];
     const Extended current = numbers[2];
@@ -49,10 +50,14 @@ LineOutcome Compute(const LineTexts& texts, const std::array<Extended, 4>& numbe
         if (choices.entry != kStartChoices.entry) {
             choices.entry == SectionEntry::Diameter ? SelectDiameterEntry(state) : SelectAreaEntry(state);
         }
-        if (!TextOf(texts, InputColumn::Section).empty()) StoreSectionValue(state, section);
-        if (!TextOf(texts, InputColumn::Length).empty()) StoreWireLength(state, length);
-        if (!TextOf(texts, InputColumn::Voltage).empty()) StoreSupplyVoltage(state, voltage);
-        if (!TextOf(texts, InputColumn::Current).empty()) StoreLoadCurrent(state, current);
+        if (!TextOf(texts, InputColumn::Section).empty())
+            StoreSectionValue(state, section);
+        if (!TextOf(texts, InputColumn::Length).empty())
+            StoreWireLength(state, length);
+        if (!TextOf(texts, InputColumn::Voltage).empty())
+            StoreSupplyVoltage(state, voltage);
+        if (!TextOf(texts, InputColumn::Current).empty())
+            StoreLoadCurrent(state, current);
         if (choices.material != kStartChoices.material) {
             choices.material == Material::Aluminium ? SelectAluminium(state) : SelectCopper(state);
         }
@@ -69,32 +74,43 @@ LineOutcome Compute(const LineTexts& texts, const std::array<Extended, 4>& numbe
 
 }  // namespace
 
-std::string_view StartTextOf(InputColumn column) {
+std::string_view StartTextOf(InputColumn column)
+{
     switch (column) {
-    case InputColumn::Length: return kStartTexts.length;
-    case InputColumn::Voltage: return kStartTexts.voltage;
-    case InputColumn::Current: return kStartTexts.current;
-    case InputColumn::Section: return kStartTexts.section;
-    case InputColumn::Entry: return kChoiceColumns[0].names[kStartAlternatives[0]];
-    case InputColumn::Material: return kChoiceColumns[1].names[kStartAlternatives[1]];
-    case InputColumn::Conductors: return kChoiceColumns[2].names[kStartAlternatives[2]];
+    case InputColumn::Length:
+        return kStartTexts.length;
+    case InputColumn::Voltage:
+        return kStartTexts.voltage;
+    case InputColumn::Current:
+        return kStartTexts.current;
+    case InputColumn::Section:
+        return kStartTexts.section;
+    case InputColumn::Entry:
+        return kChoiceColumns[0].names[kStartAlternatives[0]];
+    case InputColumn::Material:
+        return kChoiceColumns[1].names[kStartAlternatives[1]];
+    case InputColumn::Conductors:
+        return kChoiceColumns[2].names[kStartAlternatives[2]];
     }
     return {};
 }
 
-LineOutcome CalculateLine(const LineTexts& texts) {
+LineOutcome CalculateLine(const LineTexts& texts)
+{
     std::array<Extended, 4> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::string_view text = texts[i].empty() ? StartTextOf(InputColumn(i)) : texts[i];
         const std::optional<Extended> number = ConvertFieldText(text, kCSeparators);
-        if (!number) return BadValue{InputColumn(i), QuoteForMessage(text) + " is not a valid floating point value"};
+        if (!number)
+            return BadValue{InputColumn(i), QuoteForMessage(text) + " is not a valid floating point value"};
         numbers[i] = *number;
     }
     std::array<std::size_t, 3> chosen = kStartAlternatives;
     for (std::size_t i = 0; i < kChoiceColumns.size(); ++i) {
         const ChoiceColumn& choice = kChoiceColumns[i];
         const std::string_view text = TextOf(texts, choice.column);
-        if (text.empty()) continue;
+        if (text.empty())
+            continue;
         if (text == choice.names[0]) {
             chosen[i] = 0;
         } else if (text == choice.names[1]) {
@@ -107,12 +123,15 @@ LineOutcome CalculateLine(const LineTexts& texts) {
     return Compute(texts, numbers, choices);
 }
 
-std::optional<double> DropPercent(const LineResults& results) {
-    if (results.supplyVoltage == 0.0f) return std::nullopt;
+std::optional<double> DropPercent(const LineResults& results)
+{
+    if (results.supplyVoltage == 0.0f)
+        return std::nullopt;
     return 100.0 * double(results.drop) / double(results.supplyVoltage);
 }
 
-double PowerLoss(const LineResults& results) {
+double PowerLoss(const LineResults& results)
+{
     return double(results.drop) * double(results.loadCurrent);
 }
 

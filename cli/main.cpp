@@ -8,7 +8,8 @@
 #include "cli/program.h"
 #include "platform/standard_streams.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     wirecalc::platform::PrepareStandardStreams();
     const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0);
     return wirecalc::cli::RunProgram(arguments, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);

@@ -8,7 +8,8 @@ namespace {
 constexpr std::size_t kShownBytes = 40;
 }  // namespace
 
-std::string QuoteForMessage(std::string_view text) {
+std::string QuoteForMessage(std::string_view text)
+{
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string quoted = "'";
     for (const char c : text.substr(0, kShownBytes)) {
@@ -21,12 +22,14 @@ std::string QuoteForMessage(std::string_view text) {
             quoted += kHexDigits[byte & 0xF];
         }
     }
-    if (text.size() > kShownBytes) quoted += "...";
+    if (text.size() > kShownBytes)
+        quoted += "...";
     quoted += '\'';
     return quoted;
 }
 
-std::string ErrorLine(std::string_view message) {
+std::string ErrorLine(std::string_view message)
+{
     std::string line = "wirecalc-cli: ";
     line.append(message);
     line += '\n';

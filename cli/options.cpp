@@ -25,18 +25,23 @@ constexpr std::array<FlagName, 6> kFlags = {{
     {"--version", Flag::Version},
 }};
 
-std::optional<InputColumn> ValueOption(std::string_view name) {
-    if (!name.starts_with("--")) return std::nullopt;
+std::optional<InputColumn> ValueOption(std::string_view name)
+{
+    if (!name.starts_with("--"))
+        return std::nullopt;
     name.remove_prefix(2);
     for (std::size_t i = 0; i < kInputColumnCount; ++i) {
-        if (kInputColumnNames[i] == name) return InputColumn(i);
+        if (kInputColumnNames[i] == name)
+            return InputColumn(i);
     }
     return std::nullopt;
 }
 
-std::optional<Flag> FlagOption(std::string_view name) {
+std::optional<Flag> FlagOption(std::string_view name)
+{
     for (const FlagName& flag : kFlags) {
-        if (flag.name == name) return flag.flag;
+        if (flag.name == name)
+            return flag.flag;
     }
     return std::nullopt;
 }
@@ -49,7 +54,8 @@ struct ReadState {
 };
 
 // Reads the arguments into read; returns the error message of the first bad one.
-std::optional<std::string> ReadArguments(std::span<const char* const> arguments, ReadState& read) {
+std::optional<std::string> ReadArguments(std::span<const char* const> arguments, ReadState& read)
+{
     Options& options = read.options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -57,7 +63,8 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
         const std::string_view name = argument.substr(0, equals);
         if (const std::optional<InputColumn> column = ValueOption(name)) {
             const auto index = static_cast<std::size_t>(*column);
-            if (read.given[index]) return std::string(name) + " is given twice";
+            if (read.given[index])
+                return std::string(name) + " is given twice";
             read.given[index] = true;
             if (equals != std::string_view::npos) {
                 options.values[index] = argument.substr(equals + 1);
@@ -67,13 +74,24 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
                 return std::string(name) + " needs a value";
             }
         } else if (const std::optional<Flag> flag = FlagOption(name)) {
-            if (equals != std::string_view::npos) return std::string(name) + " takes no value";
+            if (equals != std::string_view::npos)
+                return std::string(name) + " takes no value";
             switch (*flag) {
-                case Flag::Batch: options.mode = Options::Mode::Batch; break;
-                case Flag::Exact: options.exact = true; break;
-                case Flag::Locale: options.localeSeparators = true; break;
-                case Flag::Help: read.help = true; break;
-                case Flag::Version: read.version = true; break;
+            case Flag::Batch:
+                options.mode = Options::Mode::Batch;
+                break;
+            case Flag::Exact:
+                options.exact = true;
+                break;
+            case Flag::Locale:
+                options.localeSeparators = true;
+                break;
+            case Flag::Help:
+                read.help = true;
+                break;
+            case Flag::Version:
+                read.version = true;
+                break;
             }
         } else if (argument.starts_with("-")) {
             return "unknown option " + QuoteForMessage(argument);
@@ -86,9 +104,11 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
 
 }  // namespace
 
-std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> arguments) {
+std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> arguments)
+{
     ReadState read;
-    if (std::optional<std::string> error = ReadArguments(arguments, read)) return OptionsError{*error};
+    if (std::optional<std::string> error = ReadArguments(arguments, read))
+        return OptionsError{*error};
     Options& options = read.options;
     if (read.help) {
         options.mode = Options::Mode::Help;

@@ -16,8 +16,8 @@ struct Options {
     // The value options by column ("--length" for InputColumn::Length); empty
     // when not given. They point into the arguments.
     LineTexts values{};
-    bool exact = false;            // --exact
-    bool localeSeparators = false; // --locale
+    bool exact = false;             // --exact
+    bool localeSeparators = false;  // --locale
 };
 
 // A bad command line; message says what and where ("unknown option '--lenght'").

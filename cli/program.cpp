@@ -16,7 +16,8 @@
 namespace wirecalc::cli {
 namespace {
 
-int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, OutputBuffer& err) {
+int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, OutputBuffer& err)
+{
     const std::variant<Options, OptionsError> parsed = ParseOptions(arguments);
     if (const auto* error = std::get_if<OptionsError>(&parsed)) {
         err.Append(ErrorLine(error->message));
@@ -45,7 +46,8 @@ int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, 
 
 }  // namespace
 
-int RunProgram(std::span<const char* const> arguments, int inputFd, int outputFd, int errorFd) {
+int RunProgram(std::span<const char* const> arguments, int inputFd, int outputFd, int errorFd)
+{
     OutputBuffer out(outputFd, "the output");
     OutputBuffer err(errorFd, "the error output");
     int status = kExitUsageError;
@@ -57,8 +59,7 @@ int RunProgram(std::span<const char* const> arguments, int inputFd, int outputFd
         // after the rows computed so far (a failed write has dropped them).
         try {
             out.Flush();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         err.Append(ErrorLine(error.what()));
         status = kExitUsageError;
     }

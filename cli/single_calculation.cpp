@@ -22,13 +22,15 @@ struct ExactLine {
     std::string_view unit;
 };
 
-void AppendLabel(std::string& text, std::string_view label) {
+void AppendLabel(std::string& text, std::string_view label)
+{
     text.append(label);
     text += ':';
     text.append(kLabelWidth - label.size() - 1, ' ');
 }
 
-void AppendResult(std::string& text, std::string_view label, std::string_view value, std::string_view unit) {
+void AppendResult(std::string& text, std::string_view label, std::string_view value, std::string_view unit)
+{
     AppendLabel(text, label);
     text.append(value);
     text += ' ';
@@ -36,7 +38,8 @@ void AppendResult(std::string& text, std::string_view label, std::string_view va
     text += '\n';
 }
 
-std::string ResultsText(const LineResults& results, const LocaleSeparators& separators, bool exact) {
+std::string ResultsText(const LineResults& results, const LocaleSeparators& separators, bool exact)
+{
     std::string text;
     AppendResult(text, "resistance", FormatResult(results.resistance, separators), "Ohm");
     AppendResult(text, "drop", FormatResult(results.drop, separators), "V");
@@ -69,7 +72,8 @@ std::string ResultsText(const LineResults& results, const LocaleSeparators& sepa
 }  // namespace
 
 int RunSingleCalculation(const Options& options, const LocaleSeparators& separators, OutputBuffer& out,
-                         OutputBuffer& err) {
+                         OutputBuffer& err)
+{
     const LineOutcome outcome = CalculateLine(options.values);
     if (const auto* bad = std::get_if<BadValue>(&outcome)) {
         const std::string_view option = kInputColumnNames[static_cast<std::size_t>(bad->column)];

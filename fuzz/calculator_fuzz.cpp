@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 9; i < size; ++i) {
         try {
             engine.Press(static_cast<CalculatorKey>(data[i] % kKeys));
-        } catch (const EOverflow&) {
-        }
+        } catch (const EOverflow&) {}
         if (!std::isfinite(engine.Value()))
             Fail("the calculator holds a non-finite number");
         const std::string text = engine.Text(separators);

@@ -75,7 +75,8 @@ std::string CalculatorText(double value, const LocaleSeparators& separators)
     return WithSeparator(std::move(text), separators);
 }
 
-CalculatorEngine::CalculatorEngine(double start) : shown_(start) {}
+CalculatorEngine::CalculatorEngine(double start) : shown_(start)
+{}
 
 double CalculatorEngine::Value() const
 {
@@ -106,18 +107,30 @@ bool CalculatorEngine::Press(CalculatorKey key)
     if (error_)
         return false;
     switch (key) {
-    case CalculatorKey::DecimalPoint: return TypePoint();
-    case CalculatorKey::Backspace: return DeleteLast();
-    case CalculatorKey::ChangeSign: ChangeSign(); return true;
-    case CalculatorKey::Add: return Operate(Operation::Add);
-    case CalculatorKey::Subtract: return Operate(Operation::Subtract);
-    case CalculatorKey::Multiply: return Operate(Operation::Multiply);
-    case CalculatorKey::Divide: return Operate(Operation::Divide);
-    case CalculatorKey::Equals: return Finish(false);
-    case CalculatorKey::Percent: return Finish(true);
+    case CalculatorKey::DecimalPoint:
+        return TypePoint();
+    case CalculatorKey::Backspace:
+        return DeleteLast();
+    case CalculatorKey::ChangeSign:
+        ChangeSign();
+        return true;
+    case CalculatorKey::Add:
+        return Operate(Operation::Add);
+    case CalculatorKey::Subtract:
+        return Operate(Operation::Subtract);
+    case CalculatorKey::Multiply:
+        return Operate(Operation::Multiply);
+    case CalculatorKey::Divide:
+        return Operate(Operation::Divide);
+    case CalculatorKey::Equals:
+        return Finish(false);
+    case CalculatorKey::Percent:
+        return Finish(true);
     case CalculatorKey::SquareRoot:
-    case CalculatorKey::Reciprocal: return Transform(key);
-    default: return TypeDigit(static_cast<char>('0' + static_cast<int>(key) - static_cast<int>(CalculatorKey::Digit0)));
+    case CalculatorKey::Reciprocal:
+        return Transform(key);
+    default:
+        return TypeDigit(static_cast<char>('0' + static_cast<int>(key) - static_cast<int>(CalculatorKey::Digit0)));
     }
 }
 
@@ -169,15 +182,23 @@ void CalculatorEngine::ChangeSign()
 bool CalculatorEngine::Apply(Operation operation, double operand, double& result) const
 {
     switch (operation) {
-    case Operation::Add: result = Checked(accumulator_ + operand); return true;
-    case Operation::Subtract: result = Checked(accumulator_ - operand); return true;
-    case Operation::Multiply: result = Checked(accumulator_ * operand); return true;
+    case Operation::Add:
+        result = Checked(accumulator_ + operand);
+        return true;
+    case Operation::Subtract:
+        result = Checked(accumulator_ - operand);
+        return true;
+    case Operation::Multiply:
+        result = Checked(accumulator_ * operand);
+        return true;
     case Operation::Divide:
         if (operand == 0.0)
             return false;
         result = Checked(accumulator_ / operand);
         return true;
-    case Operation::None: result = operand; return true;
+    case Operation::None:
+        result = operand;
+        return true;
     }
     return true;
 }

@@ -11,9 +11,28 @@
 namespace wirecalc {
 
 enum class CalculatorKey {
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    DecimalPoint, ChangeSign, Add, Subtract, Multiply, Divide, Equals, Percent,
-    SquareRoot, Reciprocal, Clear, Backspace,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    DecimalPoint,
+    ChangeSign,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Equals,
+    Percent,
+    SquareRoot,
+    Reciprocal,
+    Clear,
+    Backspace,
 };
 
 // The key a character typed into the field stands for: digits, the decimal

@@ -35,8 +35,8 @@ ExactDigits ExpandExactly(Extended magnitude)
         places = std::max(0, 64 - exponent - std::countr_zero(significand));
     }
     std::string text(std::size_t(places) + 4950, '\0');
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                       std::chars_format::fixed, places);
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, places);
     text.resize(std::size_t(written.ptr - text.data()));
     ExactDigits exact;
     const std::size_t point = text.find('.');

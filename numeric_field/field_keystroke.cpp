@@ -41,7 +41,7 @@ bool AcceptsTypedFieldText(std::string_view text, int decimalPlaces, const Local
 {
     const std::string normalized = NormalizeFieldText(text, separators);
     return HoldsOnlyNumberCharacters(normalized, separators.decimal, decimalPlaces) &&
-           IsFieldNumber(normalized, separators.decimal);
+        IsFieldNumber(normalized, separators.decimal);
 }
 
 }  // namespace wirecalc

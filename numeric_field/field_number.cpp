@@ -116,8 +116,8 @@ public:
         while (last_ > first_ && At(last_ - 1) == '0')
             --last_;
         // Position of the leading digit relative to the decimal point.
-        leadExponent_ = static_cast<std::int64_t>(integer_.size()) - 1 - static_cast<std::int64_t>(first_) +
-                        number.exponent;
+        leadExponent_ =
+            static_cast<std::int64_t>(integer_.size()) - 1 - static_cast<std::int64_t>(first_) + number.exponent;
     }
 
     bool empty() const { return first_ == last_; }

@@ -12,11 +12,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -77,8 +77,7 @@ int main(int argc, char** argv)
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
-    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {}
     XCloseDisplay(display);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(mapped - start).count();
     std::printf("%lld %lld %ld\n", static_cast<long long>(micros), processor, usage.ru_maxrss);

@@ -17,9 +17,11 @@ bool IsUtf8Codeset(const char* codeset)
 // A locale string in its codeset, as UTF-8; nothing when it cannot be converted.
 std::optional<std::string> ToUtf8(const char* text, const char* codeset)
 {
-    if (IsUtf8Codeset(codeset)) return std::string(text);
+    if (IsUtf8Codeset(codeset))
+        return std::string(text);
     iconv_t converter = iconv_open("UTF-8", codeset);
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
     std::string in(text);
     char output[64];
     char* inPointer = in.data();
@@ -28,7 +30,8 @@ std::optional<std::string> ToUtf8(const char* text, const char* codeset)
     std::size_t outLeft = sizeof output;
     const std::size_t converted = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
     iconv_close(converter);
-    if (converted == static_cast<std::size_t>(-1)) return std::nullopt;
+    if (converted == static_cast<std::size_t>(-1))
+        return std::nullopt;
     return std::string(output, outPointer);
 }
 

@@ -4,6 +4,7 @@
 namespace wirecalc::platform {
 
 // Linux streams are binary already, and terminals take the locale's UTF-8.
-void PrepareStandardStreams() {}
+void PrepareStandardStreams()
+{}
 
 }  // namespace wirecalc::platform

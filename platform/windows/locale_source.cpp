@@ -11,10 +11,13 @@ std::optional<std::string> ReadSetting(LCTYPE item)
 {
     wchar_t setting[16];  // Windows allows at most 4 characters for either separator
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, setting, static_cast<int>(std::size(setting)));
-    if (length <= 0) return std::nullopt;
+    if (length <= 0)
+        return std::nullopt;
     const int wideLength = length - 1;  // without the terminating null
-    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, setting, wideLength, nullptr, 0, nullptr, nullptr);
-    if (size < 0 || (size == 0 && wideLength > 0)) return std::nullopt;
+    const int size =
+        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, setting, wideLength, nullptr, 0, nullptr, nullptr);
+    if (size < 0 || (size == 0 && wideLength > 0))
+        return std::nullopt;
     std::string utf8(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, setting, wideLength, utf8.data(), size, nullptr, nullptr);
     return utf8;

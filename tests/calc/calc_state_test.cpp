@@ -15,13 +15,20 @@
 namespace wirecalc {
 namespace {
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t Bits(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 // The eleven values as bit patterns, in the record's order.
 using StateWords = std::array<std::uint32_t, 11>;
-StateWords Words(const CalcState& state) { return std::bit_cast<StateWords>(state); }
+StateWords Words(const CalcState& state)
+{
+    return std::bit_cast<StateWords>(state);
+}
 
-TEST(CalcStateTest, StartsAsElevenPositiveZeros) {
+TEST(CalcStateTest, StartsAsElevenPositiveZeros)
+{
     const CalcState state;
     static_assert(sizeof(CalcState) == 11 * sizeof(float));
     EXPECT_EQ(Words(state), StateWords{});
@@ -33,11 +40,15 @@ struct FieldStoreCase {
     float CalcState::*target;
 };
 
-void PrintTo(const FieldStoreCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FieldStoreCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FieldStores : public testing::TestWithParam<FieldStoreCase> {};
 
-TEST_P(FieldStores, NarrowsTheFieldValueIntoItsTargetOnly) {
+TEST_P(FieldStores, NarrowsTheFieldValueIntoItsTargetOnly)
+{
     const FieldStoreCase& c = GetParam();
     CalcState state;
     c.store(state, 0.001L);
@@ -49,7 +60,8 @@ TEST_P(FieldStores, NarrowsTheFieldValueIntoItsTargetOnly) {
     EXPECT_EQ(Bits(state.*c.target), 0x80000000u);
 }
 
-TEST_P(FieldStores, ValueTooLargeLeavesTheTargetUnchanged) {
+TEST_P(FieldStores, ValueTooLargeLeavesTheTargetUnchanged)
+{
     const FieldStoreCase& c = GetParam();
     CalcState state;
     c.store(state, 12.0L);
@@ -77,11 +89,15 @@ struct RadioStoreCase {
     std::uint32_t bits;
 };
 
-void PrintTo(const RadioStoreCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RadioStoreCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RadioStores : public testing::TestWithParam<RadioStoreCase> {};
 
-TEST_P(RadioStores, StoreTheirConstantReplacingTheOtherButtonsValue) {
+TEST_P(RadioStores, StoreTheirConstantReplacingTheOtherButtonsValue)
+{
     const RadioStoreCase& c = GetParam();
     CalcState state;
     c.selectOther(state);
@@ -96,8 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RadioStoreCase{"copper", SelectAluminium, SelectCopper, &CalcState::Resistivity, 0x3C8F5C29u},
         RadioStoreCase{"aluminium", SelectCopper, SelectAluminium, &CalcState::Resistivity, 0x3CD4FDF4u},
-        RadioStoreCase{"one_conductor", SelectTwoConductors, SelectOneConductor, &CalcState::ConductorCount, 0x3F800000u},
-        RadioStoreCase{"two_conductors", SelectOneConductor, SelectTwoConductors, &CalcState::ConductorCount, 0x40000000u},
+        RadioStoreCase{"one_conductor", SelectTwoConductors, SelectOneConductor, &CalcState::ConductorCount,
+                       0x3F800000u},
+        RadioStoreCase{"two_conductors", SelectOneConductor, SelectTwoConductors, &CalcState::ConductorCount,
+                       0x40000000u},
         RadioStoreCase{"diameter_entry", SelectAreaEntry, SelectDiameterEntry, &CalcState::SectionMode, 0x3F800000u},
         RadioStoreCase{"area_entry", SelectDiameterEntry, SelectAreaEntry, &CalcState::SectionMode, 0x00000000u}),
     wirecalc::test::CaseName{});

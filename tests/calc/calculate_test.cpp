@@ -35,14 +35,15 @@ struct Inputs {
 
 // The state values the four inputs are narrowed into, in the same order.
 constexpr std::array<float CalcState::*, 4> kInputTargets = {&CalcState::SectionValue, &CalcState::SupplyVoltage,
-                                                              &CalcState::WireLength, &CalcState::LoadCurrent};
+                                                             &CalcState::WireLength, &CalcState::LoadCurrent};
 
 constexpr Inputs kStartUp{0.001L, 12.0L, 1.0L, 0.01L};
 constexpr Inputs kOtherLine{0.0025L, 230.0L, 5.0L, 2.0L};
 
 using Selection = void (*)(CalcState&);
 
-CalcState SelectedState(const std::vector<Selection>& selections) {
+CalcState SelectedState(const std::vector<Selection>& selections)
+{
     CalcState state;
     for (const Selection select : selections) {
         select(state);
@@ -50,25 +51,29 @@ CalcState SelectedState(const std::vector<Selection>& selections) {
     return state;
 }
 
-void Compute(CalcState& state, const Inputs& inputs) {
+void Compute(CalcState& state, const Inputs& inputs)
+{
     Calculate(state, inputs.section, inputs.voltage, inputs.length, inputs.current);
 }
 
-void StoreInputs(CalcState& state, const Inputs& inputs) {
+void StoreInputs(CalcState& state, const Inputs& inputs)
+{
     const std::array<Extended, 4> values = {inputs.section, inputs.voltage, inputs.length, inputs.current};
     for (std::size_t i = 0; i < values.size(); ++i) {
         state.*kInputTargets[i] = static_cast<float>(values[i]);
     }
 }
 
-std::string Describe(float value) {
+std::string Describe(float value)
+{
     std::ostringstream text;
     text.precision(9);
     text << value << " (bits 0x" << std::hex << std::bit_cast<std::uint32_t>(value) << ")";
     return text.str();
 }
 
-testing::AssertionResult SameFloat(float actual, float expected) {
+testing::AssertionResult SameFloat(float actual, float expected)
+{
     if (std::bit_cast<std::uint32_t>(actual) == std::bit_cast<std::uint32_t>(expected)) {
         return testing::AssertionSuccess();
     }
@@ -92,7 +97,8 @@ constexpr std::array<NamedField, 11> kFields = {{{"SectionValue", &CalcState::Se
                                                  {"VoltageDrop", &CalcState::VoltageDrop},
                                                  {"LoadVoltage", &CalcState::LoadVoltage}}};
 
-void ExpectSameState(const CalcState& actual, const CalcState& expected) {
+void ExpectSameState(const CalcState& actual, const CalcState& expected)
+{
     for (const NamedField& field : kFields) {
         EXPECT_TRUE(SameFloat(actual.*field.member, expected.*field.member)) << field.name;
     }
@@ -112,11 +118,15 @@ struct ResultCase {
     float loadVoltage;
 };
 
-void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ResultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CalculateResults : public testing::TestWithParam<ResultCase> {};
 
-TEST_P(CalculateResults, StoresFallbacksInputsAndResults) {
+TEST_P(CalculateResults, StoresFallbacksInputsAndResults)
+{
     const ResultCase& c = GetParam();
     CalcState state = SelectedState(c.selections);
     Compute(state, c.inputs);
@@ -137,37 +147,127 @@ const std::vector<Selection> kDiameter = {SelectDiameterEntry};
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CalculateResults,
-    testing::Values(
-        ResultCase{"start_up_values", kNone, kStartUp, 2.0f, kCopperResistivity, 0.0010000000474974513f, 35.0f,
-                   0.3499999940395355f, 11.649999618530273f},
-        ResultCase{"one_conductor", {SelectOneConductor}, kStartUp, 1.0f, kCopperResistivity, 0.0010000000474974513f,
-                   17.5f, 0.17499999701976776f, 11.824999809265137f},
-        ResultCase{"aluminium", {SelectAluminium}, kStartUp, 2.0f, kAluminiumResistivity, 0.0010000000474974513f,
-                   52.0f, 0.5199999809265137f, 11.479999542236328f},
-        ResultCase{"copper_after_aluminium", {SelectAluminium, SelectCopper}, kStartUp, 2.0f, kCopperResistivity,
-                   0.0010000000474974513f, 35.0f, 0.3499999940395355f, 11.649999618530273f},
-        ResultCase{"two_after_one_conductor", {SelectOneConductor, SelectTwoConductors}, kStartUp, 2.0f,
-                   kCopperResistivity, 0.0010000000474974513f, 35.0f, 0.3499999940395355f, 11.649999618530273f},
-        ResultCase{"area_after_diameter", {SelectDiameterEntry, SelectAreaEntry}, kStartUp, 2.0f, kCopperResistivity,
-                   0.0010000000474974513f, 35.0f, 0.3499999940395355f, 11.649999618530273f},
-        ResultCase{"diameter_1mm", kDiameter, {1.0L, 220.0L, 10.0L, 10.0L}, 2.0f, kCopperResistivity,
-                   0.7853981852531433f, 0.44563382863998413f, 4.456338405609131f, 215.5436553955078f},
-        ResultCase{"start_up_values_as_diameter", kDiameter, kStartUp, 2.0f, kCopperResistivity,
-                   7.853982424421702e-7f, 44563.37890625f, 445.6337890625f, -433.6337890625f},
-        ResultCase{"largest_diameter_that_fits", kDiameter, {2.08e19L, 12.0L, 1.0L, 0.01L}, 2.0f, kCopperResistivity,
-                   3.3979467638201866e+38f, 1.0300384491866e-40f, 1.0299543712787405e-42f, 12.0f},
-        ResultCase{"subnormal_area", kNone, {1e-40L, 12.0L, 1e-38L, 1.0L}, 2.0f, kCopperResistivity,
-                   9.99994610111476e-41f, 3.50001859664917f, 3.50001859664917f, 8.499980926513672f},
-        ResultCase{"zero_length", kNone, {0.001L, 12.0L, 0.0L, 0.01L}, 2.0f, kCopperResistivity,
-                   0.0010000000474974513f, 0.0f, 0.0f, 12.0f},
-        ResultCase{"negative_zero_length", kNone, {0.001L, 12.0L, -0.0L, 0.01L}, 2.0f, kCopperResistivity,
-                   0.0010000000474974513f, -0.0f, -0.0f, 12.0f},
-        ResultCase{"negative_current", kNone, {0.001L, 12.0L, 1.0L, -1.0L}, 2.0f, kCopperResistivity,
-                   0.0010000000474974513f, 35.0f, -35.0f, 47.0f},
-        ResultCase{"negative_length", kNone, {0.001L, 12.0L, -1.0L, 0.01L}, 2.0f, kCopperResistivity,
-                   0.0010000000474974513f, -35.0f, -0.3499999940395355f, 12.350000381469727f},
-        ResultCase{"drop_lost_in_a_large_voltage", kNone, {0.001L, 1e30L, 1.0L, 0.01L}, 2.0f, kCopperResistivity,
-                   0.0010000000474974513f, 35.0f, 0.3499999940395355f, 1.0000000150474662e+30f}),
+    testing::Values(ResultCase{"start_up_values", kNone, kStartUp, 2.0f, kCopperResistivity, 0.0010000000474974513f,
+                               35.0f, 0.3499999940395355f, 11.649999618530273f},
+                    ResultCase{"one_conductor",
+                               {SelectOneConductor},
+                               kStartUp,
+                               1.0f,
+                               kCopperResistivity,
+                               0.0010000000474974513f,
+                               17.5f,
+                               0.17499999701976776f,
+                               11.824999809265137f},
+                    ResultCase{"aluminium",
+                               {SelectAluminium},
+                               kStartUp,
+                               2.0f,
+                               kAluminiumResistivity,
+                               0.0010000000474974513f,
+                               52.0f,
+                               0.5199999809265137f,
+                               11.479999542236328f},
+                    ResultCase{"copper_after_aluminium",
+                               {SelectAluminium, SelectCopper},
+                               kStartUp,
+                               2.0f,
+                               kCopperResistivity,
+                               0.0010000000474974513f,
+                               35.0f,
+                               0.3499999940395355f,
+                               11.649999618530273f},
+                    ResultCase{"two_after_one_conductor",
+                               {SelectOneConductor, SelectTwoConductors},
+                               kStartUp,
+                               2.0f,
+                               kCopperResistivity,
+                               0.0010000000474974513f,
+                               35.0f,
+                               0.3499999940395355f,
+                               11.649999618530273f},
+                    ResultCase{"area_after_diameter",
+                               {SelectDiameterEntry, SelectAreaEntry},
+                               kStartUp,
+                               2.0f,
+                               kCopperResistivity,
+                               0.0010000000474974513f,
+                               35.0f,
+                               0.3499999940395355f,
+                               11.649999618530273f},
+                    ResultCase{"diameter_1mm",
+                               kDiameter,
+                               {1.0L, 220.0L, 10.0L, 10.0L},
+                               2.0f,
+                               kCopperResistivity,
+                               0.7853981852531433f,
+                               0.44563382863998413f,
+                               4.456338405609131f,
+                               215.5436553955078f},
+                    ResultCase{"start_up_values_as_diameter", kDiameter, kStartUp, 2.0f, kCopperResistivity,
+                               7.853982424421702e-7f, 44563.37890625f, 445.6337890625f, -433.6337890625f},
+                    ResultCase{"largest_diameter_that_fits",
+                               kDiameter,
+                               {2.08e19L, 12.0L, 1.0L, 0.01L},
+                               2.0f,
+                               kCopperResistivity,
+                               3.3979467638201866e+38f,
+                               1.0300384491866e-40f,
+                               1.0299543712787405e-42f,
+                               12.0f},
+                    ResultCase{"subnormal_area",
+                               kNone,
+                               {1e-40L, 12.0L, 1e-38L, 1.0L},
+                               2.0f,
+                               kCopperResistivity,
+                               9.99994610111476e-41f,
+                               3.50001859664917f,
+                               3.50001859664917f,
+                               8.499980926513672f},
+                    ResultCase{"zero_length",
+                               kNone,
+                               {0.001L, 12.0L, 0.0L, 0.01L},
+                               2.0f,
+                               kCopperResistivity,
+                               0.0010000000474974513f,
+                               0.0f,
+                               0.0f,
+                               12.0f},
+                    ResultCase{"negative_zero_length",
+                               kNone,
+                               {0.001L, 12.0L, -0.0L, 0.01L},
+                               2.0f,
+                               kCopperResistivity,
+                               0.0010000000474974513f,
+                               -0.0f,
+                               -0.0f,
+                               12.0f},
+                    ResultCase{"negative_current",
+                               kNone,
+                               {0.001L, 12.0L, 1.0L, -1.0L},
+                               2.0f,
+                               kCopperResistivity,
+                               0.0010000000474974513f,
+                               35.0f,
+                               -35.0f,
+                               47.0f},
+                    ResultCase{"negative_length",
+                               kNone,
+                               {0.001L, 12.0L, -1.0L, 0.01L},
+                               2.0f,
+                               kCopperResistivity,
+                               0.0010000000474974513f,
+                               -35.0f,
+                               -0.3499999940395355f,
+                               12.350000381469727f},
+                    ResultCase{"drop_lost_in_a_large_voltage",
+                               kNone,
+                               {0.001L, 1e30L, 1.0L, 0.01L},
+                               2.0f,
+                               kCopperResistivity,
+                               0.0010000000474974513f,
+                               35.0f,
+                               0.3499999940395355f,
+                               1.0000000150474662e+30f}),
     wirecalc::test::CaseName{});
 
 // --- failures in steps 6 to 9, after a completed calculation
@@ -182,19 +282,24 @@ struct FailureCase {
     float drop;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 constexpr const char* kZeroDivide = "Floating point division by zero";
 constexpr const char* kInvalidOp = "Invalid floating point operation";
 constexpr const char* kOverflow = "Floating point overflow";
 
 // Runs a calculation that must fail with `message`.
-void ExpectFailure(CalcState& state, const Inputs& inputs, const char* message) {
+void ExpectFailure(CalcState& state, const Inputs& inputs, const char* message)
+{
     EXPECT_THROW_MSG(Compute(state, inputs), FloatError, message);
 }
 
 // A corrected calculation after a failed one gives what a fresh start gives.
-void ExpectRecovery(CalcState& state, const std::vector<Selection>& selections) {
+void ExpectRecovery(CalcState& state, const std::vector<Selection>& selections)
+{
     Compute(state, kStartUp);
     CalcState fresh = SelectedState(selections);
     Compute(fresh, kStartUp);
@@ -203,7 +308,8 @@ void ExpectRecovery(CalcState& state, const std::vector<Selection>& selections) 
 
 class CalculateFailures : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(CalculateFailures, KeepEarlierStepsAndStoreNothingAfter) {
+TEST_P(CalculateFailures, KeepEarlierStepsAndStoreNothingAfter)
+{
     const FailureCase& c = GetParam();
     CalcState state = SelectedState(c.selections);
     Compute(state, kOtherLine);
@@ -227,24 +333,48 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"zero_area", kNone, {0.0L, 12.0L, 1.0L, 0.01L}, kZeroDivide, 0.0f, 0.0f, 0.0f},
         FailureCase{"negative_zero_area", kNone, {-0.0L, 12.0L, 1.0L, 0.01L}, kZeroDivide, -0.0f, 0.0f, 0.0f},
         FailureCase{"zero_area_and_length", kNone, {0.0L, 12.0L, 0.0L, 0.01L}, kInvalidOp, 0.0f, 0.0f, 0.0f},
-        FailureCase{"zero_area_negative_zero_length", kNone, {0.0L, 12.0L, -0.0L, 0.01L}, kInvalidOp, 0.0f, 0.0f,
-                    0.0f},
+        FailureCase{"zero_area_negative_zero_length", kNone, {0.0L, 12.0L, -0.0L, 0.01L}, kInvalidOp, 0.0f, 0.0f, 0.0f},
         FailureCase{"area_narrowing_to_zero", kNone, {1e-46L, 12.0L, 1.0L, 0.01L}, kZeroDivide, 0.0f, 0.0f, 0.0f},
-        FailureCase{"smallest_subnormal_area", kNone, {1e-45L, 12.0L, 1.0L, 0.01L}, kOverflow, 1.401298464324817e-45f,
-                    0.0f, 0.0f},
-        FailureCase{"area_of_tiny_diameter_narrowing_to_zero", kDiameter, {1e-30L, 12.0L, 1.0L, 0.01L}, kZeroDivide,
-                    0.0f, 0.0f, 0.0f},
-        FailureCase{"diameter_1e20", kDiameter, {1e20L, 12.0L, 1.0L, 0.01L}, kOverflow, std::nullopt, 0.0f, 0.0f},
-        FailureCase{"diameter_just_too_large", kDiameter, {2.09e19L, 12.0L, 1.0L, 0.01L}, kOverflow, std::nullopt,
-                    0.0f, 0.0f},
-        FailureCase{"resistance_of_a_1e38m_line", kNone, {0.001L, 12.0L, 1e38L, 0.01L}, kOverflow,
-                    0.0010000000474974513f, 0.0f, 0.0f},
-        FailureCase{"drop_of_1e37A", kNone, {0.001L, 12.0L, 1.0L, 1e37L}, kOverflow, 0.0010000000474974513f, 35.0f,
+        FailureCase{"smallest_subnormal_area",
+                    kNone,
+                    {1e-45L, 12.0L, 1.0L, 0.01L},
+                    kOverflow,
+                    1.401298464324817e-45f,
+                    0.0f,
                     0.0f},
-        FailureCase{"load_voltage_of_a_negative_drop", kNone, {0.001L, 3e38L, -1.0L, 4e36L}, kOverflow,
-                    0.0010000000474974513f, -35.0f, -1.3999999146751777e+38f},
-        FailureCase{"load_voltage_of_a_negative_supply", kNone, {0.001L, -3e38L, 1.0L, 4e36L}, kOverflow,
-                    0.0010000000474974513f, 35.0f, 1.3999999146751777e+38f}),
+        FailureCase{"area_of_tiny_diameter_narrowing_to_zero",
+                    kDiameter,
+                    {1e-30L, 12.0L, 1.0L, 0.01L},
+                    kZeroDivide,
+                    0.0f,
+                    0.0f,
+                    0.0f},
+        FailureCase{"diameter_1e20", kDiameter, {1e20L, 12.0L, 1.0L, 0.01L}, kOverflow, std::nullopt, 0.0f, 0.0f},
+        FailureCase{
+            "diameter_just_too_large", kDiameter, {2.09e19L, 12.0L, 1.0L, 0.01L}, kOverflow, std::nullopt, 0.0f, 0.0f},
+        FailureCase{"resistance_of_a_1e38m_line",
+                    kNone,
+                    {0.001L, 12.0L, 1e38L, 0.01L},
+                    kOverflow,
+                    0.0010000000474974513f,
+                    0.0f,
+                    0.0f},
+        FailureCase{
+            "drop_of_1e37A", kNone, {0.001L, 12.0L, 1.0L, 1e37L}, kOverflow, 0.0010000000474974513f, 35.0f, 0.0f},
+        FailureCase{"load_voltage_of_a_negative_drop",
+                    kNone,
+                    {0.001L, 3e38L, -1.0L, 4e36L},
+                    kOverflow,
+                    0.0010000000474974513f,
+                    -35.0f,
+                    -1.3999999146751777e+38f},
+        FailureCase{"load_voltage_of_a_negative_supply",
+                    kNone,
+                    {0.001L, -3e38L, 1.0L, 4e36L},
+                    kOverflow,
+                    0.0010000000474974513f,
+                    35.0f,
+                    1.3999999146751777e+38f}),
     wirecalc::test::CaseName{});
 
 // --- an input too large for 32 bits: step 4 stops at it
@@ -255,11 +385,15 @@ struct InputOverflowCase {
     Extended value;
 };
 
-void PrintTo(const InputOverflowCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const InputOverflowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CalculateInputOverflow : public testing::TestWithParam<InputOverflowCase> {};
 
-TEST_P(CalculateInputOverflow, KeepsTheInputsBeforeItAndNothingAfter) {
+TEST_P(CalculateInputOverflow, KeepsTheInputsBeforeItAndNothingAfter)
+{
     const InputOverflowCase& c = GetParam();
     CalcState state;
     Compute(state, kOtherLine);
@@ -289,7 +423,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, CalculateInputOverflow,
 
 // --- single behaviours
 
-TEST(CalculateTest, FailedFirstCalculationLeavesFallbacksAndZeroResults) {
+TEST(CalculateTest, FailedFirstCalculationLeavesFallbacksAndZeroResults)
+{
     CalcState state;
     ExpectFailure(state, {0.0L, 12.0L, 1.0L, 0.01L}, kZeroDivide);
     CalcState expected;
@@ -299,7 +434,8 @@ TEST(CalculateTest, FailedFirstCalculationLeavesFallbacksAndZeroResults) {
     ExpectSameState(state, expected);
 }
 
-TEST(CalculateTest, ChoiceTestsCountAnUnorderedValueAsEqual) {
+TEST(CalculateTest, ChoiceTestsCountAnUnorderedValueAsEqual)
+{
     // NaN in the choices: both fallbacks apply, and the area is made both ways,
     // the diameter's last.
     CalcState state;
@@ -315,7 +451,8 @@ TEST(CalculateTest, ChoiceTestsCountAnUnorderedValueAsEqual) {
 
 // kPi lies between the midpoints to its two neighbours, checked by exact
 // decimal expansion against the digits of pi, not against a bit pattern.
-TEST(CalculateTest, PiIsTheNearestExtendedValue) {
+TEST(CalculateTest, PiIsTheNearestExtendedValue)
+{
     const std::string piDigits = "3.1415926535897932384626433832795028841971";  // 40 places, truncated
     const auto significand = static_cast<std::uint64_t>(std::ldexp(kPi, 62));
     ASSERT_EQ(std::ldexp(static_cast<Extended>(significand), -62), kPi);

@@ -24,15 +24,18 @@ const LocaleSeparators kColumnB{",", " "};
 const LocaleSeparators kNarrowSpace{",", "\u202F"};
 const LocaleSeparators kNoSeparators{"", ""};
 
-float FromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+float FromBits(std::uint32_t bits)
+{
+    return std::bit_cast<float>(bits);
+}
 
 // ---------------------------------------------------------------------------
 // The reference: the exact decimal expansion of the float as a digit string
 // (test::ExactDecimal), rounded and laid out by plain string operations.
 
 struct Expansion {
-    std::string digits;   // all digits, possibly with leading zeros
-    int integerDigits;    // how many of them stand before the point
+    std::string digits;  // all digits, possibly with leading zeros
+    int integerDigits;   // how many of them stand before the point
 };
 
 Expansion ExactExpansion(float magnitude)
@@ -51,7 +54,8 @@ std::string GroupByThrees(const std::string& digits, const std::string& separato
 {
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (digits.size() - i) % 3 == 0) text += separator;
+        if (i != 0 && (digits.size() - i) % 3 == 0)
+            text += separator;
         text += digits[i];
     }
     return text;
@@ -59,14 +63,17 @@ std::string GroupByThrees(const std::string& digits, const std::string& separato
 
 std::string ReferenceText(float value, const LocaleSeparators& separators)
 {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
     const std::string zero = "0" + separators.decimal + "000";
-    if (value == 0) return zero;
+    if (value == 0)
+        return zero;
 
     const Expansion exact = ExactExpansion(std::fabs(value));
     const auto first = static_cast<int>(exact.digits.find_first_not_of('0'));
-    const int magnitudeDigits = exact.integerDigits - first;   // E
+    const int magnitudeDigits = exact.integerDigits - first;           // E
     const int unit = magnitudeDigits <= 2 ? -3 : magnitudeDigits - 5;  // u = 10^unit
     const int lastKept = exact.integerDigits - 1 - unit;
 
@@ -75,12 +82,16 @@ std::string ReferenceText(float value, const LocaleSeparators& separators)
     const auto next = static_cast<std::size_t>(lastKept) + 1;
     if (next < exact.digits.size() && exact.digits[next] >= '5') {  // at or past the midpoint
         int i = lastKept;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0) kept.insert(0, "1");
-        else ++kept[static_cast<std::size_t>(i)];
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+            kept[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            kept.insert(0, "1");
+        else
+            ++kept[static_cast<std::size_t>(i)];
     }
     const auto nonZero = kept.find_first_not_of('0');
-    if (nonZero == std::string::npos) return zero;
+    if (nonZero == std::string::npos)
+        return zero;
     std::string n = kept.substr(nonZero);
     const std::string sign = value < 0 ? "-" : "";
 
@@ -91,10 +102,11 @@ std::string ReferenceText(float value, const LocaleSeparators& separators)
         return sign + n.substr(0, 1) + (n.size() > 1 ? point + n.substr(1) : "") + "E" + std::to_string(exponent);
     }
     std::string thousandths = n + std::string(static_cast<std::size_t>(unit + 3), '0');
-    if (thousandths.size() < 4) thousandths.insert(0, 4 - thousandths.size(), '0');
+    if (thousandths.size() < 4)
+        thousandths.insert(0, 4 - thousandths.size(), '0');
     const std::string whole = thousandths.substr(0, thousandths.size() - 3);
     return sign + GroupByThrees(whole, separators.thousands) + separators.decimal +
-           thousandths.substr(thousandths.size() - 3);
+        thousandths.substr(thousandths.size() - 3);
 }
 
 // ---------------------------------------------------------------------------
@@ -106,7 +118,10 @@ struct TextRow {
     const char* columnB;
 };
 
-void PrintTo(const TextRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const TextRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const TextRow kTextRows[] = {
     {"whole", 35.0f, "35.000", "35,000"},
@@ -159,9 +174,15 @@ const TextRow kTextRows[] = {
 
 class FormatResultTable : public testing::TestWithParam<TextRow> {};
 
-TEST_P(FormatResultTable, ColumnA) { EXPECT_EQ(FormatResult(GetParam().value, kColumnA), GetParam().columnA); }
+TEST_P(FormatResultTable, ColumnA)
+{
+    EXPECT_EQ(FormatResult(GetParam().value, kColumnA), GetParam().columnA);
+}
 
-TEST_P(FormatResultTable, ColumnB) { EXPECT_EQ(FormatResult(GetParam().value, kColumnB), GetParam().columnB); }
+TEST_P(FormatResultTable, ColumnB)
+{
+    EXPECT_EQ(FormatResult(GetParam().value, kColumnB), GetParam().columnB);
+}
 
 // The reference that the random check trusts gives the same texts.
 TEST_P(FormatResultTable, ReferenceAgrees)
@@ -170,8 +191,7 @@ TEST_P(FormatResultTable, ReferenceAgrees)
     EXPECT_EQ(ReferenceText(GetParam().value, kColumnB), GetParam().columnB);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FormatResultTable, testing::ValuesIn(kTextRows),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Texts, FormatResultTable, testing::ValuesIn(kTextRows), wirecalc::test::CaseName{});
 
 struct SeparatorRow {
     const char* name;
@@ -180,7 +200,10 @@ struct SeparatorRow {
     const char* text;
 };
 
-void PrintTo(const SeparatorRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SeparatorRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const SeparatorRow kSeparatorRows[] = {
     {"no_thousands_separator", 1234.5678f, {".", ""}, "1234.600"},
@@ -248,7 +271,8 @@ TEST(FormatResultExactness, RandomBitPatterns)
         std::uint32_t bits = static_cast<std::uint32_t>(random());
         // Every other pattern takes a magnitude between about 10^-5 and 10^9,
         // where the unit changes and most texts are made.
-        if (i % 2 == 1) bits = (bits & 0x807FFFFF) | ((110u + bits % 50u) << 23);
+        if (i % 2 == 1)
+            bits = (bits & 0x807FFFFF) | ((110u + bits % 50u) << 23);
         ExpectSameAsReference(FromBits(bits), *separators[(i / 2) % 4], failures);
     }
     EXPECT_EQ(failures, 0);
@@ -276,7 +300,8 @@ TEST(FormatResultExactness, TiesAtFiveSignificantDigits)
             const long long twiceTie = (20LL * fiveDigits(random) + 10) * static_cast<long long>(std::pow(10, k)) / 10;
             const double tie = static_cast<double>(twiceTie) / 2.0;
             const auto value = static_cast<float>(tie);
-            if (static_cast<double>(value) != tie) continue;
+            if (static_cast<double>(value) != tie)
+                continue;
             ++ties;
             ExpectWithNeighbours(value, failures);
         }
@@ -290,7 +315,8 @@ TEST(FormatResultExactness, CarriesAtPowersOfTen)
     int failures = 0;
     for (int exponent = -4; exponent <= 38; ++exponent) {
         float value = static_cast<float>(std::pow(10.0, exponent));
-        for (int i = 0; i < 2000; ++i) value = std::nextafter(value, 0.0f);
+        for (int i = 0; i < 2000; ++i)
+            value = std::nextafter(value, 0.0f);
         for (int i = 0; i < 4000; ++i, value = std::nextafter(value, INFINITY))
             ExpectSameAsReference(value, kColumnA, failures);
     }

@@ -22,7 +22,10 @@ struct SettingRow {
     const char* separator;
 };
 
-void PrintTo(const SettingRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SettingRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const SettingRow kSettingRows[] = {
     {"point", ".", ",", "."},
@@ -63,7 +66,10 @@ struct EnvironmentRow {
     LocaleSeparators separators;
 };
 
-void PrintTo(const EnvironmentRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const EnvironmentRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const EnvironmentRow kEnvironmentRows[] = {
     {"c_locale", "C", nullptr, nullptr, {".", ""}},

@@ -23,14 +23,17 @@ struct ReadRecord {
     friend bool operator==(const ReadRecord&, const ReadRecord&) = default;
 };
 
-void PrintTo(const ReadRecord& record, std::ostream* os) {
+void PrintTo(const ReadRecord& record, std::ostream* os)
+{
     *os << "{line " << record.line << ", fault " << static_cast<int>(record.fault) << ", " << record.cellCount
         << " cells:";
-    for (const std::string& cell : record.keptCells) *os << " [" << testing::PrintToString(cell) << "]";
+    for (const std::string& cell : record.keptCells)
+        *os << " [" << testing::PrintToString(cell) << "]";
     *os << "}";
 }
 
-ReadRecord Snapshot(const CsvReader& reader) {
+ReadRecord Snapshot(const CsvReader& reader)
+{
     const CsvRecord& record = reader.Record();
     ReadRecord read{record.line, record.fault, record.cellCount, {}};
     for (std::size_t i = 0; i < std::min(record.cellCount, kKeptCells); ++i) {
@@ -40,15 +43,18 @@ ReadRecord Snapshot(const CsvReader& reader) {
 }
 
 // blockSize 0 feeds the whole text at once.
-std::vector<ReadRecord> ReadAll(std::string_view text, std::size_t blockSize) {
+std::vector<ReadRecord> ReadAll(std::string_view text, std::size_t blockSize)
+{
     CsvReader reader(kKeptCells, kMaxBytes);
     std::vector<ReadRecord> records;
     const std::size_t step = blockSize == 0 ? std::max<std::size_t>(text.size(), 1) : blockSize;
     for (std::size_t start = 0; start < text.size(); start += step) {
         std::string_view block = text.substr(start, step);
-        while (reader.Next(block)) records.push_back(Snapshot(reader));
+        while (reader.Next(block))
+            records.push_back(Snapshot(reader));
     }
-    if (reader.Finish()) records.push_back(Snapshot(reader));
+    if (reader.Finish())
+        records.push_back(Snapshot(reader));
     return records;
 }
 
@@ -58,7 +64,10 @@ struct ReaderCase {
     std::vector<ReadRecord> records;
 };
 
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReaderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 constexpr CsvFault kOk = CsvFault::None;
 
@@ -96,7 +105,8 @@ const ReaderCase kReaderCases[] = {
 
 class CsvReaderTest : public testing::TestWithParam<std::tuple<ReaderCase, std::size_t>> {};
 
-TEST_P(CsvReaderTest, ReadsRecords) {
+TEST_P(CsvReaderTest, ReadsRecords)
+{
     const auto& [readerCase, blockSize] = GetParam();
     EXPECT_EQ(ReadAll(readerCase.text, blockSize), readerCase.records);
 }
@@ -106,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest,
                          [](const testing::TestParamInfo<CsvReaderTest::ParamType>& info) {
                              const std::size_t blockSize = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param).name) +
-                                    (blockSize == 0 ? "_whole" : "_blocks_of_" + std::to_string(blockSize));
+                                 (blockSize == 0 ? "_whole" : "_blocks_of_" + std::to_string(blockSize));
                          });
 
 // The cells as written, quotes and all, which a malformed record is shown by.
@@ -117,7 +127,10 @@ struct WrittenCase {
     std::string writtenRest;                // from the first cell not kept on
 };
 
-void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WrittenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const WrittenCase kWrittenCases[] = {
     {"quotes_kept", "\"2\"x,\"a,b\",\"\"\"\"\n", {"\"2\"x", "\"a,b\"", "\"\"\"\""}, ""},
@@ -128,7 +141,8 @@ const WrittenCase kWrittenCases[] = {
 
 class CsvWrittenTest : public testing::TestWithParam<std::tuple<WrittenCase, std::size_t>> {};
 
-TEST_P(CsvWrittenTest, KeepsCellsAsWritten) {
+TEST_P(CsvWrittenTest, KeepsCellsAsWritten)
+{
     const auto& [writtenCase, blockSize] = GetParam();
     CsvReader reader(kKeptCells, kMaxBytes);
     const std::string& text = writtenCase.text;
@@ -150,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvWrittenTest,
                          testing::Combine(testing::ValuesIn(kWrittenCases), testing::Values(1000, 1, 5)),
                          [](const testing::TestParamInfo<CsvWrittenTest::ParamType>& info) {
                              return std::string(std::get<0>(info.param).name) + "_blocks_of_" +
-                                    std::to_string(std::get<1>(info.param));
+                                 std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

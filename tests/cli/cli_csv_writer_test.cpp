@@ -20,7 +20,10 @@ struct CellCase {
     std::string written;
 };
 
-void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CellCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const CellCase kCellCases[] = {
     {"empty", "", ""},
@@ -31,21 +34,28 @@ const CellCase kCellCases[] = {
     {"line_feed", "a\nb", "\"a\nb\""},
     {"carriage_return", "a\rb", "\"a\rb\""},
     {"spaces_stay_unquoted", " 12 ", " 12 "},
-    {"nul_byte_unquoted", std::string("1\0" "2", 3), std::string("1\0" "2", 3)},
+    {"nul_byte_unquoted",
+     std::string("1\0"
+                 "2",
+                 3),
+     std::string("1\0"
+                 "2",
+                 3)},
 };
 
 class CsvCellTest : public testing::TestWithParam<CellCase> {};
 
-TEST_P(CsvCellTest, QuotesWhenNeeded) {
+TEST_P(CsvCellTest, QuotesWhenNeeded)
+{
     std::string line = "x";
     AppendCsvNextCell(line, GetParam().cell);
     EXPECT_EQ(line, "x," + GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvCellTest, testing::ValuesIn(kCellCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, CsvCellTest, testing::ValuesIn(kCellCases), wirecalc::test::CaseName{});
 
-TEST(CsvWriterTest, EndsRecordsWithCrlf) {
+TEST(CsvWriterTest, EndsRecordsWithCrlf)
+{
     std::string line;
     AppendCsvCell(line, "a");
     AppendCsvNextCell(line, "b");
@@ -55,7 +65,8 @@ TEST(CsvWriterTest, EndsRecordsWithCrlf) {
 
 // Random cells drawn mostly from the characters that need quoting; no line
 // breaks, which the reader takes as the end of the record even in quotes.
-TEST(CsvWriterTest, RandomRecordsReadBack) {
+TEST(CsvWriterTest, RandomRecordsReadBack)
+{
     std::mt19937 random(20240607);
     const std::string alphabet(",\"\" a1\xFF\0", 8);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
@@ -64,9 +75,12 @@ TEST(CsvWriterTest, RandomRecordsReadBack) {
         std::vector<std::string> cells(3);
         std::string text;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            for (std::size_t n = length(random); n > 0; --n) cells[i] += alphabet[pick(random)];
-            if (i == 0) AppendCsvCell(text, cells[i]);
-            else AppendCsvNextCell(text, cells[i]);
+            for (std::size_t n = length(random); n > 0; --n)
+                cells[i] += alphabet[pick(random)];
+            if (i == 0)
+                AppendCsvCell(text, cells[i]);
+            else
+                AppendCsvNextCell(text, cells[i]);
         }
         EndCsvRecord(text);
 

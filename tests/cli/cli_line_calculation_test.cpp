@@ -15,7 +15,10 @@
 namespace wirecalc::cli {
 namespace {
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t Bits(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 struct ResultCase {
     const char* name;
@@ -25,29 +28,45 @@ struct ResultCase {
     float loadVoltage;
 };
 
-void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ResultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ResultCase kResultCases[] = {
     {"empty_texts_take_the_start_values", {}, 35.0f, 0.3499999940395355f, 11.649999618530273f},
-    {"start_values_typed", {"1", "12", "0.01", "0.001", "area", "copper", "2"}, 35.0f, 0.3499999940395355f,
+    {"start_values_typed",
+     {"1", "12", "0.01", "0.001", "area", "copper", "2"},
+     35.0f,
+     0.3499999940395355f,
      11.649999618530273f},
     {"one_conductor", {"", "", "", "", "", "", "1"}, 17.5f, 0.17499999701976776f, 11.824999809265137f},
     {"aluminium", {"", "", "", "", "", "aluminium", ""}, 52.0f, 0.5199999809265137f, 11.479999542236328f},
-    {"diameter_entry", {"10", "220", "10", "1", "diameter", "", ""}, 0.44563382863998413f, 4.456338405609131f,
+    {"diameter_entry",
+     {"10", "220", "10", "1", "diameter", "", ""},
+     0.44563382863998413f,
+     4.456338405609131f,
      215.5436553955078f},
-    {"start_values_as_diameter", {"", "", "", "", "diameter", "", ""}, 44563.37890625f, 445.6337890625f,
+    {"start_values_as_diameter",
+     {"", "", "", "", "diameter", "", ""},
+     44563.37890625f,
+     445.6337890625f,
      -433.6337890625f},
     {"zero_length", {"0", "", "", "", "", "", ""}, 0.0f, 0.0f, 12.0f},
     {"negative_current", {"", "", "-1", "", "", "", ""}, 35.0f, -35.0f, 47.0f},
     {"negative_length", {"-1", "", "", "", "", "", ""}, -35.0f, -0.3499999940395355f, 12.350000381469727f},
     {"only_spaces_read_as_zero_not_as_the_start_value", {"   ", "", "", "", "", "", ""}, 0.0f, 0.0f, 12.0f},
-    {"field_syntax_exponent_without_digits", {"1e", " 12 ", "", "", "", "", ""}, 35.0f, 0.3499999940395355f,
+    {"field_syntax_exponent_without_digits",
+     {"1e", " 12 ", "", "", "", "", ""},
+     35.0f,
+     0.3499999940395355f,
      11.649999618530273f},
 };
 
 class LineResultTest : public testing::TestWithParam<ResultCase> {};
 
-TEST_P(LineResultTest, GivesTheWindowsResults) {
+TEST_P(LineResultTest, GivesTheWindowsResults)
+{
     const ResultCase& expected = GetParam();
     const LineOutcome outcome = CalculateLine(expected.texts);
     ASSERT_TRUE(std::holds_alternative<LineResults>(outcome));
@@ -57,8 +76,7 @@ TEST_P(LineResultTest, GivesTheWindowsResults) {
     EXPECT_EQ(Bits(results.loadVoltage), Bits(expected.loadVoltage)) << results.loadVoltage;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LineResultTest, testing::ValuesIn(kResultCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, LineResultTest, testing::ValuesIn(kResultCases), wirecalc::test::CaseName{});
 
 struct FailureCase {
     const char* name;
@@ -66,7 +84,10 @@ struct FailureCase {
     const char* message;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FailureCase kFailureCases[] = {
     {"zero_area", {"", "", "", "0", "", "", ""}, "Floating point division by zero"},
@@ -82,17 +103,18 @@ const FailureCase kFailureCases[] = {
 
 class LineFailureTest : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(LineFailureTest, GivesTheErrorsMessage) {
+TEST_P(LineFailureTest, GivesTheErrorsMessage)
+{
     const LineOutcome outcome = CalculateLine(GetParam().texts);
     ASSERT_TRUE(std::holds_alternative<CalculationFailed>(outcome));
     EXPECT_EQ(std::get<CalculationFailed>(outcome).message, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LineFailureTest, testing::ValuesIn(kFailureCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, LineFailureTest, testing::ValuesIn(kFailureCases), wirecalc::test::CaseName{});
 
 // A row after a failed one gets what a fresh start gives.
-TEST(LineCalculationTest, LinesDoNotDependOnEachOther) {
+TEST(LineCalculationTest, LinesDoNotDependOnEachOther)
+{
     ASSERT_TRUE(std::holds_alternative<CalculationFailed>(CalculateLine({"1e38", "", "", "", "", "aluminium", "1"})));
     const LineOutcome outcome = CalculateLine({});
     ASSERT_TRUE(std::holds_alternative<LineResults>(outcome));
@@ -107,19 +129,21 @@ struct NormalisedCase {
     std::string_view readAs;
 };
 
-void PrintTo(const NormalisedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NormalisedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const NormalisedCase kNormalisedCases[] = {
-    {"comma_as_decimal_point", "1,5", "1.5"},
-    {"lone_minus_is_negative_zero", "-", "-0"},
-    {"only_spaces_are_zero", "   ", "0"},
-    {"spaces_around", "  2.5 ", "2.5"},
+    {"comma_as_decimal_point", "1,5", "1.5"},      {"lone_minus_is_negative_zero", "-", "-0"},
+    {"only_spaces_are_zero", "   ", "0"},          {"spaces_around", "  2.5 ", "2.5"},
     {"comma_before_exponent_digits", ",5e1", "5"},
 };
 
 class LineNormalisedTest : public testing::TestWithParam<NormalisedCase> {};
 
-TEST_P(LineNormalisedTest, ReadsAsTheFieldDoes) {
+TEST_P(LineNormalisedTest, ReadsAsTheFieldDoes)
+{
     for (std::size_t column = 0; column < 4; ++column) {
         LineTexts texts{};
         LineTexts plain{};
@@ -139,8 +163,7 @@ TEST_P(LineNormalisedTest, ReadsAsTheFieldDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LineNormalisedTest, testing::ValuesIn(kNormalisedCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, LineNormalisedTest, testing::ValuesIn(kNormalisedCases), wirecalc::test::CaseName{});
 
 struct BadValueCase {
     const char* name;
@@ -149,38 +172,56 @@ struct BadValueCase {
     std::string reason;
 };
 
-void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadValueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const BadValueCase kBadValueCases[] = {
-    {"word_as_number", {"", "abc", "", "", "", "", ""}, InputColumn::Voltage,
+    {"word_as_number",
+     {"", "abc", "", "", "", "", ""},
+     InputColumn::Voltage,
      "'abc' is not a valid floating point value"},
-    {"outside_the_extended_range", {"1e5000", "", "", "", "", "", ""}, InputColumn::Length,
+    {"outside_the_extended_range",
+     {"1e5000", "", "", "", "", "", ""},
+     InputColumn::Length,
      "'1e5000' is not a valid floating point value"},
-    {"two_decimal_points_once_a_comma_is_read_as_one", {"", "", "1,5.5", "", "", "", ""}, InputColumn::Current,
+    {"two_decimal_points_once_a_comma_is_read_as_one",
+     {"", "", "1,5.5", "", "", "", ""},
+     InputColumn::Current,
      "'1,5.5' is not a valid floating point value"},
     {"spaces_are_no_choice", {"", "", "", "", " ", "", ""}, InputColumn::Entry, "' ' is not area or diameter"},
     {"lone_plus", {"", "", "", "+", "", "", ""}, InputColumn::Section, "'+' is not a valid floating point value"},
-    {"embedded_nul", {std::string_view("1\0" "5", 3), "", "", "", "", "", ""}, InputColumn::Length,
+    {"embedded_nul",
+     {std::string_view("1\0"
+                       "5",
+                       3),
+      "", "", "", "", "", ""},
+     InputColumn::Length,
      "'1\\x005' is not a valid floating point value"},
-    {"first_bad_column_is_named", {"x", "y", "", "", "", "", ""}, InputColumn::Length,
+    {"first_bad_column_is_named",
+     {"x", "y", "", "", "", "", ""},
+     InputColumn::Length,
      "'x' is not a valid floating point value"},
     {"entry_is_case_sensitive", {"", "", "", "", "Area", "", ""}, InputColumn::Entry, "'Area' is not area or diameter"},
-    {"american_spelling", {"", "", "", "", "", "aluminum", ""}, InputColumn::Material,
+    {"american_spelling",
+     {"", "", "", "", "", "aluminum", ""},
+     InputColumn::Material,
      "'aluminum' is not copper or aluminium"},
     {"three_conductors", {"", "", "", "", "", "", "3"}, InputColumn::Conductors, "'3' is not 1 or 2"},
 };
 
 class LineBadValueTest : public testing::TestWithParam<BadValueCase> {};
 
-TEST_P(LineBadValueTest, NamesTheColumnAndText) {
+TEST_P(LineBadValueTest, NamesTheColumnAndText)
+{
     const LineOutcome outcome = CalculateLine(GetParam().texts);
     ASSERT_TRUE(std::holds_alternative<BadValue>(outcome));
     EXPECT_EQ(std::get<BadValue>(outcome).column, GetParam().column);
     EXPECT_EQ(std::get<BadValue>(outcome).reason, GetParam().reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LineBadValueTest, testing::ValuesIn(kBadValueCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, LineBadValueTest, testing::ValuesIn(kBadValueCases), wirecalc::test::CaseName{});
 
 // Expected figures computed apart with exact fractions: the correctly rounded
 // double of 100·drop/voltage, and the exact product drop·current.
@@ -191,31 +232,39 @@ struct FigureCase {
     double powerLoss;
 };
 
-void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FigureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FigureCase kFigureCases[] = {
-    {"start_values", {35.0f, 0.3499999940395355f, 11.649999618530273f, 12.0f, 0.01f}, 2.9166666169961295,
+    {"start_values",
+     {35.0f, 0.3499999940395355f, 11.649999618530273f, 12.0f, 0.01f},
+     2.9166666169961295,
      0.0034999998621642603},
-    {"diameter_entry", {0.44563382863998413f, 4.456338405609131f, 215.5436553955078f, 220.0f, 10.0f},
-     2.0256083661859687, 44.56338405609131},
+    {"diameter_entry",
+     {0.44563382863998413f, 4.456338405609131f, 215.5436553955078f, 220.0f, 10.0f},
+     2.0256083661859687,
+     44.56338405609131},
     {"negative_current", {35.0f, -35.0f, 47.0f, 12.0f, -1.0f}, -291.6666666666667, 35.0},
     {"zero_supply_voltage", {35.0f, 0.35f, -0.35f, 0.0f, 0.01f}, std::nullopt, 0.0034999998621642603},
     {"negative_zero_supply_voltage", {35.0f, 0.35f, -0.35f, -0.0f, 0.01f}, std::nullopt, 0.0034999998621642603},
-    {"extremes_stay_finite", {3.4028234663852886e38f, 3.4028234663852886e38f, 0.0f, 1.401298464324817e-45f,
-                              3.4028234663852886e38f},
-     2.4283359705420498e+85, 1.1579207543382391e+77},
+    {"extremes_stay_finite",
+     {3.4028234663852886e38f, 3.4028234663852886e38f, 0.0f, 1.401298464324817e-45f, 3.4028234663852886e38f},
+     2.4283359705420498e+85,
+     1.1579207543382391e+77},
 };
 
 class LineFigureTest : public testing::TestWithParam<FigureCase> {};
 
-TEST_P(LineFigureTest, DerivesFromTheStoredValues) {
+TEST_P(LineFigureTest, DerivesFromTheStoredValues)
+{
     const FigureCase& expected = GetParam();
     EXPECT_EQ(DropPercent(expected.results), expected.dropPercent);
     EXPECT_EQ(PowerLoss(expected.results), expected.powerLoss);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LineFigureTest, testing::ValuesIn(kFigureCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, LineFigureTest, testing::ValuesIn(kFigureCases), wirecalc::test::CaseName{});
 
 }  // namespace
 }  // namespace wirecalc::cli

@@ -24,12 +24,17 @@ struct DecimalsCase {
     const char* text;
 };
 
-void PrintTo(const DecimalsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecimalsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const DecimalsCase kDecimalsCases[] = {
     {"rounds_to_three_decimals", 2.9166666169961295, ".", "2.917"},
     {"locale_decimal_comma", 44.56338405609131, ",", "44,563"},
-    {"multibyte_separator", 1.5, "\xD9\xAB", "1\xD9\xAB" "500"},
+    {"multibyte_separator", 1.5, "\xD9\xAB",
+     "1\xD9\xAB"
+     "500"},
     {"negative", -291.6666666666667, ".", "-291.667"},
     {"negative_rounding_to_zero_has_no_sign", -0.0004, ".", "0.000"},
     {"negative_zero", -0.0, ".", "0.000"},
@@ -41,14 +46,14 @@ const DecimalsCase kDecimalsCases[] = {
 
 class ThreeDecimalsTest : public testing::TestWithParam<DecimalsCase> {};
 
-TEST_P(ThreeDecimalsTest, WritesLikePrintf) {
+TEST_P(ThreeDecimalsTest, WritesLikePrintf)
+{
     std::string text = "x";
     AppendThreeDecimals(text, GetParam().value, GetParam().separator);
     EXPECT_EQ(text, std::string("x") + GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ThreeDecimalsTest, testing::ValuesIn(kDecimalsCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, ThreeDecimalsTest, testing::ValuesIn(kDecimalsCases), wirecalc::test::CaseName{});
 
 struct ShortestCase {
     const char* name;
@@ -56,7 +61,10 @@ struct ShortestCase {
     const char* text;
 };
 
-void PrintTo(const ShortestCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShortestCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ShortestCase kShortestCases[] = {
     {"integer", 35.0f, "35"},
@@ -70,22 +78,24 @@ const ShortestCase kShortestCases[] = {
 
 class ShortestFloatTest : public testing::TestWithParam<ShortestCase> {};
 
-TEST_P(ShortestFloatTest, Writes) {
+TEST_P(ShortestFloatTest, Writes)
+{
     std::string text;
     AppendShortestFloat(text, GetParam().value);
     EXPECT_EQ(text, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShortestFloatTest, testing::ValuesIn(kShortestCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, ShortestFloatTest, testing::ValuesIn(kShortestCases), wirecalc::test::CaseName{});
 
 // strtof, apart from the code under test, reads every text back to the same bits.
-TEST(ShortestFloatTest, RandomPatternsReadBack) {
+TEST(ShortestFloatTest, RandomPatternsReadBack)
+{
     std::mt19937 random(7);
     std::uniform_int_distribution<std::uint32_t> bits;
     for (int round = 0; round < 200000; ++round) {
         const float value = std::bit_cast<float>(bits(random));
-        if (!std::isfinite(value)) continue;
+        if (!std::isfinite(value))
+            continue;
         std::string text;
         AppendShortestFloat(text, value);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(std::strtof(text.c_str(), nullptr)), std::bit_cast<std::uint32_t>(value))

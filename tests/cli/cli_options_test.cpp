@@ -24,24 +24,43 @@ struct AcceptedCase {
     bool localeSeparators;
 };
 
-void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AcceptedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const AcceptedCase kAcceptedCases[] = {
     {"nothing_gives_the_start_values", {}, Mode::Single, {}, false, false},
-    {"equals_form", {"--length=5", "--entry=diameter"}, Mode::Single,
-     {{InputColumn::Length, "5"}, {InputColumn::Entry, "diameter"}}, false, false},
-    {"separate_value_may_start_with_minus", {"--current", "-1", "--voltage", "-2e3"}, Mode::Single,
-     {{InputColumn::Current, "-1"}, {InputColumn::Voltage, "-2e3"}}, false, false},
-    {"all_seven_columns",
-     {"--length=1", "--voltage=2", "--current=3", "--section=4", "--entry=area", "--material=copper",
-      "--conductors=1"},
+    {"equals_form",
+     {"--length=5", "--entry=diameter"},
      Mode::Single,
-     {{InputColumn::Length, "1"}, {InputColumn::Voltage, "2"}, {InputColumn::Current, "3"},
-      {InputColumn::Section, "4"}, {InputColumn::Entry, "area"}, {InputColumn::Material, "copper"},
+     {{InputColumn::Length, "5"}, {InputColumn::Entry, "diameter"}},
+     false,
+     false},
+    {"separate_value_may_start_with_minus",
+     {"--current", "-1", "--voltage", "-2e3"},
+     Mode::Single,
+     {{InputColumn::Current, "-1"}, {InputColumn::Voltage, "-2e3"}},
+     false,
+     false},
+    {"all_seven_columns",
+     {"--length=1", "--voltage=2", "--current=3", "--section=4", "--entry=area", "--material=copper", "--conductors=1"},
+     Mode::Single,
+     {{InputColumn::Length, "1"},
+      {InputColumn::Voltage, "2"},
+      {InputColumn::Current, "3"},
+      {InputColumn::Section, "4"},
+      {InputColumn::Entry, "area"},
+      {InputColumn::Material, "copper"},
       {InputColumn::Conductors, "1"}},
-     false, false},
-    {"value_equal_to_an_option_name_is_a_value", {"--length", "--help"}, Mode::Single,
-     {{InputColumn::Length, "--help"}}, false, false},
+     false,
+     false},
+    {"value_equal_to_an_option_name_is_a_value",
+     {"--length", "--help"},
+     Mode::Single,
+     {{InputColumn::Length, "--help"}},
+     false,
+     false},
     {"value_with_equals_sign", {"--material=a=b"}, Mode::Single, {{InputColumn::Material, "a=b"}}, false, false},
     {"batch_flags", {"--batch", "--exact", "--locale"}, Mode::Batch, {}, true, true},
     {"exact_in_single_mode", {"--exact", "--section=2"}, Mode::Single, {{InputColumn::Section, "2"}}, true, false},
@@ -53,21 +72,22 @@ const AcceptedCase kAcceptedCases[] = {
 
 class AcceptedOptionsTest : public testing::TestWithParam<AcceptedCase> {};
 
-TEST_P(AcceptedOptionsTest, Reads) {
+TEST_P(AcceptedOptionsTest, Reads)
+{
     const AcceptedCase& accepted = GetParam();
     const auto parsed = ParseOptions(accepted.arguments);
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<OptionsError>(parsed).message;
     const Options& options = std::get<Options>(parsed);
     EXPECT_EQ(options.mode, accepted.mode);
     LineTexts expected{};
-    for (const auto& [column, value] : accepted.values) expected[static_cast<std::size_t>(column)] = value;
+    for (const auto& [column, value] : accepted.values)
+        expected[static_cast<std::size_t>(column)] = value;
     EXPECT_EQ(options.values, expected);
     EXPECT_EQ(options.exact, accepted.exact);
     EXPECT_EQ(options.localeSeparators, accepted.localeSeparators);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AcceptedOptionsTest, testing::ValuesIn(kAcceptedCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, AcceptedOptionsTest, testing::ValuesIn(kAcceptedCases), wirecalc::test::CaseName{});
 
 struct RefusedCase {
     const char* name;
@@ -75,7 +95,10 @@ struct RefusedCase {
     const char* message;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const RefusedCase kRefusedCases[] = {
     {"misspelt_option", {"--lenght=1"}, "unknown option '--lenght=1'"},
@@ -88,20 +111,21 @@ const RefusedCase kRefusedCases[] = {
     {"flag_with_value", {"--batch=yes"}, "--batch takes no value"},
     {"help_with_value", {"--help=me"}, "--help takes no value"},
     {"errors_win_over_help", {"--help", "--bogus"}, "unknown option '--bogus'"},
-    {"value_option_with_batch", {"--batch", "--section=2"},
+    {"value_option_with_batch",
+     {"--batch", "--section=2"},
      "--section cannot be used with --batch: each row gives its own values"},
 };
 
 class RefusedOptionsTest : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedOptionsTest, SaysWhy) {
+TEST_P(RefusedOptionsTest, SaysWhy)
+{
     const auto parsed = ParseOptions(GetParam().arguments);
     ASSERT_TRUE(std::holds_alternative<OptionsError>(parsed));
     EXPECT_EQ(std::get<OptionsError>(parsed).message, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptionsTest, testing::ValuesIn(kRefusedCases),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptionsTest, testing::ValuesIn(kRefusedCases), wirecalc::test::CaseName{});
 
 }  // namespace
 }  // namespace wirecalc::cli

@@ -23,7 +23,8 @@ public:
     MemoryFile(const MemoryFile&) = delete;
     MemoryFile& operator=(const MemoryFile&) = delete;
     int fd() const { return fd_; }
-    std::string Contents() const {
+    std::string Contents() const
+    {
         std::string text(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)), '\0');
         EXPECT_EQ(pread(fd_, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
         return text;
@@ -35,7 +36,8 @@ private:
 
 // A stream socket whose reader gets `text`, then ECONNRESET: the peer closes
 // while data it was sent is still unread.
-int InputFailingAfter(std::string_view text) {
+int InputFailingAfter(std::string_view text)
+{
     std::array<int, 2> ends{};
     EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
     EXPECT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
@@ -44,8 +46,10 @@ int InputFailingAfter(std::string_view text) {
     return ends[0];
 }
 
-TEST(ProgramTest, ReadErrorComesAfterTheRowsComputedBeforeIt) {
-    const int input = InputFailingAfter("length,voltage,current,section,entry,material,conductors\n,,,,,,\n100,,,,,,\n");
+TEST(ProgramTest, ReadErrorComesAfterTheRowsComputedBeforeIt)
+{
+    const int input =
+        InputFailingAfter("length,voltage,current,section,entry,material,conductors\n,,,,,,\n100,,,,,,\n");
     MemoryFile out;
     MemoryFile err;
     const std::array<const char*, 1> arguments = {"--batch"};

@@ -42,8 +42,8 @@ TEST(CalculatorEngine, ComputesByImmediateExecution)
         {0, "1/3=", kPointComma, "0.333333333333333", 0},
         {0, "2+3*4=", kPointComma, "20", 0},  // left to right, no precedence
         {0, "10-4/2=", kPointComma, "3", 0},
-        {0, "2+3*", kPointComma, "5", 0},     // each operator shows the running result
-        {0, "5+*2=", kPointComma, "10", 0},   // the later of two operators counts
+        {0, "2+3*", kPointComma, "5", 0},    // each operator shows the running result
+        {0, "5+*2=", kPointComma, "10", 0},  // the later of two operators counts
         {0, "9Q", kPointComma, "3", 0},
         {0, "9q", kPointComma, "3", 0},
         {0, "4R", kPointComma, "0.25", 0},
@@ -51,7 +51,7 @@ TEST(CalculatorEngine, ComputesByImmediateExecution)
         {0, "5__", kPointComma, "5", 0},
         {0, "1.5", kPointComma, "1.5", 0},
         {0, "1..5", kPointComma, "1.5", 1},
-        {0, "1,5", kPointComma, "1.5", 0},    // "," is a decimal key too
+        {0, "1,5", kPointComma, "1.5", 0},  // "," is a decimal key too
         {0, "1,5", kCommaPoint, "1,5", 0},
         {0, "1/4=", kCommaPoint, "0,25", 0},
         {0, "200+10%", kPointComma, "220", 0},
@@ -73,7 +73,7 @@ TEST(CalculatorEngine, ComputesByImmediateExecution)
         {0, "1/0=C7", kPointComma, "7", 1},
         {0, "1/0=c", kPointComma, "0", 1},
         {12.5, "", kPointComma, "12.5", 0},
-        {12.5, "3", kPointComma, "3", 0},     // typing replaces the start value
+        {12.5, "3", kPointComma, "3", 0},  // typing replaces the start value
         {12.5, "+1=", kPointComma, "13.5", 0},
         {12.5, "_", kPointComma, "-12.5", 0},
         {0.1, "+0.2=", kPointComma, "0.3", 0},

@@ -10,8 +10,8 @@
 #include <optional>
 #include <random>
 
-#include "support/exact_decimal.h"
 #include "numeric_field/field_number.h"
+#include "support/exact_decimal.h"
 
 namespace wirecalc {
 namespace {
@@ -22,14 +22,9 @@ const LocaleSeparators kCommaBlank{",", " "};
 TEST(ParseNumberPattern, ReadsThePlaceholders)
 {
     const std::pair<const char*, NumberPattern> rows[] = {
-        {",0.##", {1, 0, 2, true}},
-        {",0.###", {1, 0, 3, true}},
-        {"0.##", {1, 0, 2, false}},
-        {"0", {1, 0, 0, false}},
-        {"#,##0.00", {1, 2, 2, true}},
-        {"0.0#", {1, 1, 2, false}},
-        {"00.##", {2, 0, 2, false}},
-        {"0.##,", {1, 0, 2, false}},  // a comma after the point groups nothing
+        {",0.##", {1, 0, 2, true}},  {",0.###", {1, 0, 3, true}},   {"0.##", {1, 0, 2, false}},
+        {"0", {1, 0, 0, false}},     {"#,##0.00", {1, 2, 2, true}}, {"0.0#", {1, 1, 2, false}},
+        {"00.##", {2, 0, 2, false}}, {"0.##,", {1, 0, 2, false}},  // a comma after the point groups nothing
     };
     for (const auto& [format, pattern] : rows) {
         SCOPED_TRACE(format);
@@ -58,11 +53,11 @@ TEST(FormatFieldNumber, WritesTheEditingPatternAndTheDisplayFormat)
         {-0.0L, "0.##", kPointComma, "0"},
         {0.001L, "0.###", kPointComma, "0.001"},
         {0.01L, "0.##", kPointComma, "0.01"},
-        {0.125L, "0.##", kPointComma, "0.13"},    // an exact half goes away from zero
+        {0.125L, "0.##", kPointComma, "0.13"},  // an exact half goes away from zero
         {-0.125L, "0.##", kPointComma, "-0.13"},
         {2.5L, "0", kPointComma, "3"},
         {0.375L, "0.##", kPointComma, "0.38"},
-        {9.995L, "0.##", kPointComma, "10"},      // 9.99499999... in binary, 9.995 as written
+        {9.995L, "0.##", kPointComma, "10"},  // 9.99499999... in binary, 9.995 as written
         {9.996L, "0.##", kPointComma, "10"},
         {1.0L / 3, "0.##", kPointComma, "0.33"},
         {1234567.891L, ",0.##", kPointComma, "1,234,567.89"},
@@ -163,9 +158,8 @@ std::string ImageOnPaper(const std::string& exact)
     const std::size_t firstSignificant = exact.find_first_of("123456789");
     if (firstSignificant == std::string::npos)
         return "0";
-    const int places = firstSignificant < integerDigits
-                           ? 18 - static_cast<int>(integerDigits - firstSignificant)
-                           : static_cast<int>(firstSignificant - point) - 1 + 18;
+    const int places = firstSignificant < integerDigits ? 18 - static_cast<int>(integerDigits - firstSignificant)
+                                                        : static_cast<int>(firstSignificant - point) - 1 + 18;
     return RoundOnPaper(exact, std::max(places, 0));
 }
 

@@ -47,7 +47,7 @@ TEST(AcceptsTypedFieldText, JudgesTheTextThatWouldResult)
         {"-", 2, kPointComma, true},
         {"-1", 2, kPointComma, true},
         {".", 2, kPointComma, true},
-        {"+", 2, kPointComma, false},   // "+" alone is no number
+        {"+", 2, kPointComma, false},  // "+" alone is no number
         {"E", 2, kPointComma, false},
         {"1.23", 2, kPointComma, true},
         {"1.234", 2, kPointComma, false},  // a third decimal in a two-place field
@@ -61,9 +61,9 @@ TEST(AcceptsTypedFieldText, JudgesTheTextThatWouldResult)
         {"1E4932", 2, kPointComma, true},
         {"1E4933", 2, kPointComma, false},  // beyond the extended range
         {"1.2.", 2, kPointComma, false},
-        {"1,", 2, kPointComma, true},   // thousands separators are dropped
+        {"1,", 2, kPointComma, true},  // thousands separators are dropped
         {"1,234.5", 2, kPointComma, true},
-        {"1 ", 2, kPointComma, true},   // trailing spaces are trimmed
+        {"1 ", 2, kPointComma, true},  // trailing spaces are trimmed
         {"1 2", 2, kPointComma, false},
         {"1a", 2, kPointComma, false},
         {"1\t", 2, kPointComma, false},

@@ -10,8 +10,7 @@
 namespace wirecalc::test {
 
 struct CaseName {
-    template <class Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const
+    template<class Row> std::string operator()(const testing::TestParamInfo<Row>& info) const
     {
         return std::string(info.param.name);
     }

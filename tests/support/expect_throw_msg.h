@@ -6,12 +6,12 @@
 // Another exception escapes to the test, which fails with its text.
 #include <gtest/gtest.h>
 
-#define EXPECT_THROW_MSG(statement, exception, message)                                     \
-    do {                                                                                    \
-        try {                                                                               \
-            statement;                                                                      \
-            ADD_FAILURE() << "Expected: " #statement " throws " #exception "\n  Actual: it throws nothing"; \
-        } catch (const exception& thrown) {                                                 \
-            EXPECT_STREQ(thrown.what(), message) << "the text of " #exception " from " #statement; \
-        }                                                                                   \
+#define EXPECT_THROW_MSG(statement, exception, message)                                                                \
+    do {                                                                                                               \
+        try {                                                                                                          \
+            statement;                                                                                                 \
+            ADD_FAILURE() << "Expected: " #statement " throws " #exception "\n  Actual: it throws nothing";            \
+        } catch (const exception& thrown) {                                                                            \
+            EXPECT_STREQ(thrown.what(), message) << "the text of " #exception " from " #statement;                     \
+        }                                                                                                              \
     } while (false)

@@ -32,8 +32,7 @@ class TestForm : public ProgramState, public ui::TForm1 {
 public:
     explicit TestForm(const LocaleSeparators& separators = {}, int pixelsPerInch = 96)
         : ProgramState{{}, separators}, ui::TForm1(state, this->separators, pixelsPerInch)
-    {
-    }
+    {}
 };
 
 // A new window, shown and active as after start-up.
@@ -75,7 +74,8 @@ inline void PressKey(const ui::TForm1& form, Qt::Key key, Qt::KeyboardModifiers 
 inline QString FocusedControl(const ui::TForm1& form)
 {
     const auto layout = ui::FormLayout();
-    for (const QWidget* widget = QApplication::focusWidget(); widget && widget != &form; widget = widget->parentWidget())
+    for (const QWidget* widget = QApplication::focusWidget(); widget && widget != &form;
+         widget = widget->parentWidget())
         for (const ui::ControlRow& row : layout)
             if (widget->objectName() == QLatin1String(row.name))
                 return widget->objectName();
@@ -84,8 +84,8 @@ inline QString FocusedControl(const ui::TForm1& form)
 
 inline std::array<float, 11> StateValues(const CalcState& s)
 {
-    return {s.SectionValue,   s.SectionMode, s.WireLength,    s.SectionArea,    s.ConductorCount, s.Resistivity,
-            s.LoadCurrent,    s.SupplyVoltage, s.WireResistance, s.VoltageDrop, s.LoadVoltage};
+    return {s.SectionValue, s.SectionMode,   s.WireLength,     s.SectionArea, s.ConductorCount, s.Resistivity,
+            s.LoadCurrent,  s.SupplyVoltage, s.WireResistance, s.VoltageDrop, s.LoadVoltage};
 }
 
 inline bool AllFinite(const CalcState& state)

@@ -8,8 +8,7 @@
 namespace wirecalc::test {
 
 // Keeps a copy of `variable` and writes it back at the end of the scope.
-template <class T>
-class ScopedRestore {
+template<class T> class ScopedRestore {
 public:
     explicit ScopedRestore(T& variable) : variable_(variable), saved_(variable) {}
     ~ScopedRestore() { variable_ = std::move(saved_); }

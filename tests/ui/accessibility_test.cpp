@@ -164,10 +164,14 @@ void AccessibilityTest::fieldsReadAsTheirText_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("length") << "RxCalcEdit1" << "12.5";
-    QTest::newRow("voltage") << "RxCalcEdit2" << "230";
-    QTest::newRow("current") << "RxCalcEdit3" << "-16";
-    QTest::newRow("cross-section") << "RxCalcEdit4" << "2.5E-1";
+    QTest::newRow("length") << "RxCalcEdit1"
+                            << "12.5";
+    QTest::newRow("voltage") << "RxCalcEdit2"
+                             << "230";
+    QTest::newRow("current") << "RxCalcEdit3"
+                             << "-16";
+    QTest::newRow("cross-section") << "RxCalcEdit4"
+                                   << "2.5E-1";
 }
 
 void AccessibilityTest::fieldsReadAsTheirText()

@@ -59,12 +59,18 @@ void CalculatorPopupTest::buttons_data()
         QTest::newRow(qPrintable(QString::number(digit)))
             << QString::number(digit) << static_cast<CalculatorKey>(static_cast<int>(CalculatorKey::Digit0) + digit);
     const std::pair<const char*, CalculatorKey> named[] = {
-        {"Decimal separator", CalculatorKey::DecimalPoint}, {"Change sign", CalculatorKey::ChangeSign},
-        {"Add", CalculatorKey::Add},           {"Subtract", CalculatorKey::Subtract},
-        {"Multiply", CalculatorKey::Multiply}, {"Divide", CalculatorKey::Divide},
-        {"Equals", CalculatorKey::Equals},     {"Percent", CalculatorKey::Percent},
-        {"Square root", CalculatorKey::SquareRoot}, {"Reciprocal", CalculatorKey::Reciprocal},
-        {"Clear", CalculatorKey::Clear},       {"Backspace", CalculatorKey::Backspace},
+        {"Decimal separator", CalculatorKey::DecimalPoint},
+        {"Change sign", CalculatorKey::ChangeSign},
+        {"Add", CalculatorKey::Add},
+        {"Subtract", CalculatorKey::Subtract},
+        {"Multiply", CalculatorKey::Multiply},
+        {"Divide", CalculatorKey::Divide},
+        {"Equals", CalculatorKey::Equals},
+        {"Percent", CalculatorKey::Percent},
+        {"Square root", CalculatorKey::SquareRoot},
+        {"Reciprocal", CalculatorKey::Reciprocal},
+        {"Clear", CalculatorKey::Clear},
+        {"Backspace", CalculatorKey::Backspace},
     };
     for (const auto& [name, key] : named)
         QTest::newRow(name) << QString(name) << key;
@@ -100,8 +106,7 @@ void CalculatorPopupTest::glyphHasTwoStates()
 {
     const QIcon glyph = wirecalc::ui::CalculatorGlyph();
     const QImage normal = glyph.pixmap(QSize(13, 13), QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage greyed =
-        glyph.pixmap(QSize(13, 13), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage greyed = glyph.pixmap(QSize(13, 13), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(normal.size(), QSize(13, 13));
     QCOMPARE(greyed.size(), QSize(13, 13));
     const QRgb black = qRgb(0, 0, 0), grey = qRgb(128, 128, 128), white = qRgb(255, 255, 255);
@@ -122,7 +127,7 @@ void CalculatorPopupTest::glyphHasTwoStates()
     }
     QVERIFY(blackPixels > 30);  // the body's outline alone has 44
     QVERIFY(whitePixels > 0);
-    QVERIFY(drawn(1, 0));       // the body's top left corner
+    QVERIFY(drawn(1, 0));  // the body's top left corner
 }
 
 QTEST_MAIN(CalculatorPopupTest)

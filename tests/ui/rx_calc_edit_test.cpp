@@ -126,23 +126,51 @@ void RxCalcEditTest::reading_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("error");  // empty: leaving is allowed
     const QString none;
-    QTest::newRow("empty") << "." << "," << "" << 0.0 << none;
-    QTest::newRow("minus") << "." << "," << "-" << 0.0 << none;
-    QTest::newRow("lone point") << "." << "," << "." << 0.0 << none;
-    QTest::newRow("lone comma as decimal") << "," << "." << "," << 0.0 << none;
-    QTest::newRow("exponent without digits") << "." << "," << "1e" << 1.0 << none;
-    QTest::newRow("exponent with sign only") << "." << "," << "1E-" << 1.0 << none;
-    QTest::newRow("spaces around") << "." << "," << " 12 " << 12.0 << none;
-    QTest::newRow("point, comma decimal, blank thousands") << "," << " " << "1.5" << 1.5 << none;
-    QTest::newRow("point as thousands") << "," << "." << "1.5" << 15.0 << none;
-    QTest::newRow("grouped") << "." << "," << "1,234.5" << 1234.5 << none;
-    QTest::newRow("comma as thousands") << "." << "," << "1,5" << 15.0 << none;
-    QTest::newRow("lone plus") << "." << "," << "+" << 0.0 << "'+' is not a valid floating point value.";
-    QTest::newRow("exponent alone") << "." << "," << "E5" << 0.0 << "'E5' is not a valid floating point value.";
-    QTest::newRow("normalised in the message") << "." << "," << " 1,2x " << 0.0
-                                               << "'12x' is not a valid floating point value.";
-    QTest::newRow("beyond extended") << "." << "," << "1E4933" << 0.0
-                                     << "'1E4933' is not a valid floating point value.";
+    QTest::newRow("empty") << "."
+                           << ","
+                           << "" << 0.0 << none;
+    QTest::newRow("minus") << "."
+                           << ","
+                           << "-" << 0.0 << none;
+    QTest::newRow("lone point") << "."
+                                << ","
+                                << "." << 0.0 << none;
+    QTest::newRow("lone comma as decimal") << ","
+                                           << "."
+                                           << "," << 0.0 << none;
+    QTest::newRow("exponent without digits") << "."
+                                             << ","
+                                             << "1e" << 1.0 << none;
+    QTest::newRow("exponent with sign only") << "."
+                                             << ","
+                                             << "1E-" << 1.0 << none;
+    QTest::newRow("spaces around") << "."
+                                   << ","
+                                   << " 12 " << 12.0 << none;
+    QTest::newRow("point, comma decimal, blank thousands") << ","
+                                                           << " "
+                                                           << "1.5" << 1.5 << none;
+    QTest::newRow("point as thousands") << ","
+                                        << "."
+                                        << "1.5" << 15.0 << none;
+    QTest::newRow("grouped") << "."
+                             << ","
+                             << "1,234.5" << 1234.5 << none;
+    QTest::newRow("comma as thousands") << "."
+                                        << ","
+                                        << "1,5" << 15.0 << none;
+    QTest::newRow("lone plus") << "."
+                               << ","
+                               << "+" << 0.0 << "'+' is not a valid floating point value.";
+    QTest::newRow("exponent alone") << "."
+                                    << ","
+                                    << "E5" << 0.0 << "'E5' is not a valid floating point value.";
+    QTest::newRow("normalised in the message") << "."
+                                               << ","
+                                               << " 1,2x " << 0.0 << "'12x' is not a valid floating point value.";
+    QTest::newRow("beyond extended") << "."
+                                     << ","
+                                     << "1E4933" << 0.0 << "'1E4933' is not a valid floating point value.";
 }
 
 void RxCalcEditTest::reading()
@@ -198,19 +226,45 @@ void RxCalcEditTest::typing_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("third decimal refused") << "." << "," << 2 << "1.234" << "1.23" << 1;
-    QTest::newRow("exponent after decimals") << "." << "," << 2 << "1.2E5" << "1.2E5" << 0;
-    QTest::newRow("negative") << "." << "," << 2 << "-5" << "-5" << 0;
-    QTest::newRow("letter refused") << "." << "," << 2 << "12a" << "12" << 1;
-    QTest::newRow("lone plus refused") << "." << "," << 2 << "+" << "" << 1;
-    QTest::newRow("exponent stops at 500") << "." << "," << 2 << "1E5000" << "1E500" << 1;
-    QTest::newRow("point becomes comma") << "," << " " << 2 << "1.5" << "1,5" << 0;
-    QTest::newRow("comma decimal") << "," << "." << 2 << "1,5" << "1,5" << 0;
-    QTest::newRow("point is thousands") << "," << "." << 2 << "1.5" << "1.5" << 0;
-    QTest::newRow("comma is thousands") << "." << "," << 2 << "1,5" << "1,5" << 0;
-    QTest::newRow("three places") << "." << "," << 3 << "0.0015" << "0.001" << 1;
-    QTest::newRow("no places, no decimals") << "." << "," << 0 << "1.5" << "1." << 1;
-    QTest::newRow("keys after a refusal still count") << "." << "," << 2 << "1x2" << "12" << 1;
+    QTest::newRow("third decimal refused") << "."
+                                           << "," << 2 << "1.234"
+                                           << "1.23" << 1;
+    QTest::newRow("exponent after decimals") << "."
+                                             << "," << 2 << "1.2E5"
+                                             << "1.2E5" << 0;
+    QTest::newRow("negative") << "."
+                              << "," << 2 << "-5"
+                              << "-5" << 0;
+    QTest::newRow("letter refused") << "."
+                                    << "," << 2 << "12a"
+                                    << "12" << 1;
+    QTest::newRow("lone plus refused") << "."
+                                       << "," << 2 << "+"
+                                       << "" << 1;
+    QTest::newRow("exponent stops at 500") << "."
+                                           << "," << 2 << "1E5000"
+                                           << "1E500" << 1;
+    QTest::newRow("point becomes comma") << ","
+                                         << " " << 2 << "1.5"
+                                         << "1,5" << 0;
+    QTest::newRow("comma decimal") << ","
+                                   << "." << 2 << "1,5"
+                                   << "1,5" << 0;
+    QTest::newRow("point is thousands") << ","
+                                        << "." << 2 << "1.5"
+                                        << "1.5" << 0;
+    QTest::newRow("comma is thousands") << "."
+                                        << "," << 2 << "1,5"
+                                        << "1,5" << 0;
+    QTest::newRow("three places") << "."
+                                  << "," << 3 << "0.0015"
+                                  << "0.001" << 1;
+    QTest::newRow("no places, no decimals") << "."
+                                            << "," << 0 << "1.5"
+                                            << "1." << 1;
+    QTest::newRow("keys after a refusal still count") << "."
+                                                      << "," << 2 << "1x2"
+                                                      << "12" << 1;
 }
 
 void RxCalcEditTest::typing()
@@ -348,16 +402,37 @@ void RxCalcEditTest::displayAndEditingText_data()
     QTest::addColumn<int>("places");
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("shown");    // without the focus
-    QTest::addColumn<QString>("editing");  // with it
+    QTest::addColumn<QString>("shown");      // without the focus
+    QTest::addColumn<QString>("editing");    // with it
     QTest::addColumn<QString>("reentered");  // with it again, once leaving has read the text
-    QTest::newRow("zero") << "." << "," << 2 << ",0.##" << 0.0 << "0" << "" << "";
-    QTest::newRow("grouped") << "." << "," << 2 << ",0.##" << 1234.567 << "1,234.57" << "1234.57" << "1234.57";
-    QTest::newRow("blank grouping") << "," << " " << 2 << ",0.##" << 1234.5 << "1 234,5" << "1234,5" << "1234,5";
-    QTest::newRow("three places") << "." << "," << 3 << ",0.###" << 0.001 << "0.001" << "0.001" << "0.001";
-    QTest::newRow("rounded half away") << "." << "," << 2 << ",0.##" << 2.346 << "2.35" << "2.35" << "2.35";
-    QTest::newRow("rounds to zero") << "." << "," << 2 << ",0.##" << 0.004 << "0" << "0" << "";
-    QTest::newRow("scientific") << "." << "," << 2 << ",0.##" << 1.5e20 << "1.5E20" << "1.5E20" << "1.5E20";
+    QTest::newRow("zero") << "."
+                          << "," << 2 << ",0.##" << 0.0 << "0"
+                          << ""
+                          << "";
+    QTest::newRow("grouped") << "."
+                             << "," << 2 << ",0.##" << 1234.567 << "1,234.57"
+                             << "1234.57"
+                             << "1234.57";
+    QTest::newRow("blank grouping") << ","
+                                    << " " << 2 << ",0.##" << 1234.5 << "1 234,5"
+                                    << "1234,5"
+                                    << "1234,5";
+    QTest::newRow("three places") << "."
+                                  << "," << 3 << ",0.###" << 0.001 << "0.001"
+                                  << "0.001"
+                                  << "0.001";
+    QTest::newRow("rounded half away") << "."
+                                       << "," << 2 << ",0.##" << 2.346 << "2.35"
+                                       << "2.35"
+                                       << "2.35";
+    QTest::newRow("rounds to zero") << "."
+                                    << "," << 2 << ",0.##" << 0.004 << "0"
+                                    << "0"
+                                    << "";
+    QTest::newRow("scientific") << "."
+                                << "," << 2 << ",0.##" << 1.5e20 << "1.5E20"
+                                << "1.5E20"
+                                << "1.5E20";
 }
 
 void RxCalcEditTest::displayAndEditingText()
@@ -418,12 +493,30 @@ void RxCalcEditTest::pastedTiesRoundAway_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");    // without the focus
     QTest::addColumn<QString>("editing");  // entered again
-    QTest::newRow("0.0005 with three places") << 3 << ",0.###" << "0.0005" << "0.001" << "0.001";
-    QTest::newRow("0.005 with two places") << 2 << ",0.##" << "0.005" << "0.01" << "0.01";
-    QTest::newRow("1.005 with two places") << 2 << ",0.##" << "1.005" << "1.01" << "1.01";
-    QTest::newRow("negative") << 3 << ",0.###" << "-0.0005" << "-0.001" << "-0.001";
-    QTest::newRow("grouped") << 3 << ",0.###" << "123456.0005" << "123,456.001" << "123456.001";
-    QTest::newRow("just below the half as written") << 3 << ",0.###" << "0.00049999" << "0" << "0";
+    QTest::newRow("0.0005 with three places") << 3 << ",0.###"
+                                              << "0.0005"
+                                              << "0.001"
+                                              << "0.001";
+    QTest::newRow("0.005 with two places") << 2 << ",0.##"
+                                           << "0.005"
+                                           << "0.01"
+                                           << "0.01";
+    QTest::newRow("1.005 with two places") << 2 << ",0.##"
+                                           << "1.005"
+                                           << "1.01"
+                                           << "1.01";
+    QTest::newRow("negative") << 3 << ",0.###"
+                              << "-0.0005"
+                              << "-0.001"
+                              << "-0.001";
+    QTest::newRow("grouped") << 3 << ",0.###"
+                             << "123456.0005"
+                             << "123,456.001"
+                             << "123456.001";
+    QTest::newRow("just below the half as written") << 3 << ",0.###"
+                                                    << "0.00049999"
+                                                    << "0"
+                                                    << "0";
 }
 
 void RxCalcEditTest::pastedTiesRoundAway()

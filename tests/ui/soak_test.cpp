@@ -37,8 +37,8 @@ QStringList TextsOfResults(const wirecalc::CalcState& state)
 bool IsCalculationError(const QString& shown)
 {
     return shown == QLatin1String("Floating point division by zero.") ||
-           shown == QLatin1String("Invalid floating point operation.") ||
-           shown == QLatin1String("Floating point overflow.");
+        shown == QLatin1String("Invalid floating point operation.") ||
+        shown == QLatin1String("Floating point overflow.");
 }
 
 struct Keystroke {
@@ -49,16 +49,58 @@ struct Keystroke {
 // Mostly what goes into numbers, then the keys that move, press, open the
 // calculator or edit through the clipboard.
 const Keystroke kKeystrokes[] = {
-    {Qt::Key_0}, {Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_4}, {Qt::Key_5}, {Qt::Key_6}, {Qt::Key_7},
-    {Qt::Key_8}, {Qt::Key_9}, {Qt::Key_0}, {Qt::Key_1}, {Qt::Key_9}, {Qt::Key_Period}, {Qt::Key_Comma},
-    {Qt::Key_E}, {Qt::Key_E, Qt::ShiftModifier}, {Qt::Key_Minus}, {Qt::Key_Plus}, {Qt::Key_Space}, {Qt::Key_A},
-    {Qt::Key_Q}, {Qt::Key_R}, {Qt::Key_Underscore}, {Qt::Key_Equal}, {Qt::Key_Percent}, {Qt::Key_Asterisk},
-    {Qt::Key_Slash}, {Qt::Key_C}, {Qt::Key_Backspace}, {Qt::Key_Backspace}, {Qt::Key_Delete}, {Qt::Key_Tab},
-    {Qt::Key_Tab}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Left}, {Qt::Key_Right}, {Qt::Key_Up},
-    {Qt::Key_Down}, {Qt::Key_Home}, {Qt::Key_End}, {Qt::Key_Return}, {Qt::Key_Return},
-    {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape}, {Qt::Key_Down, Qt::AltModifier},
-    {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
-    {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_F4, Qt::AltModifier},
+    {Qt::Key_0},
+    {Qt::Key_1},
+    {Qt::Key_2},
+    {Qt::Key_3},
+    {Qt::Key_4},
+    {Qt::Key_5},
+    {Qt::Key_6},
+    {Qt::Key_7},
+    {Qt::Key_8},
+    {Qt::Key_9},
+    {Qt::Key_0},
+    {Qt::Key_1},
+    {Qt::Key_9},
+    {Qt::Key_Period},
+    {Qt::Key_Comma},
+    {Qt::Key_E},
+    {Qt::Key_E, Qt::ShiftModifier},
+    {Qt::Key_Minus},
+    {Qt::Key_Plus},
+    {Qt::Key_Space},
+    {Qt::Key_A},
+    {Qt::Key_Q},
+    {Qt::Key_R},
+    {Qt::Key_Underscore},
+    {Qt::Key_Equal},
+    {Qt::Key_Percent},
+    {Qt::Key_Asterisk},
+    {Qt::Key_Slash},
+    {Qt::Key_C},
+    {Qt::Key_Backspace},
+    {Qt::Key_Backspace},
+    {Qt::Key_Delete},
+    {Qt::Key_Tab},
+    {Qt::Key_Tab},
+    {Qt::Key_Backtab, Qt::ShiftModifier},
+    {Qt::Key_Left},
+    {Qt::Key_Right},
+    {Qt::Key_Up},
+    {Qt::Key_Down},
+    {Qt::Key_Home},
+    {Qt::Key_End},
+    {Qt::Key_Return},
+    {Qt::Key_Return},
+    {Qt::Key_Enter, Qt::KeypadModifier},
+    {Qt::Key_Escape},
+    {Qt::Key_Down, Qt::AltModifier},
+    {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_C, Qt::ControlModifier},
+    {Qt::Key_X, Qt::ControlModifier},
+    {Qt::Key_V, Qt::ControlModifier},
+    {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_F4, Qt::AltModifier},
 };
 
 // The offscreen platform cannot raise the calculator's pop-up; it says so

@@ -50,16 +50,26 @@ void WindowAppTest::title_data()
 {
     QTest::addColumn<QString>("programFile");
     QTest::addColumn<QString>("title");
-    QTest::newRow("capitals with extension") << "DODIZIDU.EXE" << "Dodizidu";
-    QTest::newRow("cut at the first full stop") << "my.tool.exe" << "my";
-    QTest::newRow("directory dropped, first letter kept") << "/path/wirecalc" << "wirecalc";
-    QTest::newRow("mixed case") << "/usr/bin/WireCalc" << "Wirecalc";
-    QTest::newRow("full stop in the directory") << "/opt/v1.2/Tool" << "Tool";
-    QTest::newRow("accented capitals") << "/x/ÉLECTRO.bin" << "Électro";
-    QTest::newRow("Cyrillic") << "ПРОВОД" << "Провод";
-    QTest::newRow("first character beyond 16 bits") << "/x/\U0001D538BC" << "\U0001D538bc";
-    QTest::newRow("name starting with a full stop") << "/x/.hidden" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("capitals with extension") << "DODIZIDU.EXE"
+                                             << "Dodizidu";
+    QTest::newRow("cut at the first full stop") << "my.tool.exe"
+                                                << "my";
+    QTest::newRow("directory dropped, first letter kept") << "/path/wirecalc"
+                                                          << "wirecalc";
+    QTest::newRow("mixed case") << "/usr/bin/WireCalc"
+                                << "Wirecalc";
+    QTest::newRow("full stop in the directory") << "/opt/v1.2/Tool"
+                                                << "Tool";
+    QTest::newRow("accented capitals") << "/x/ÉLECTRO.bin"
+                                       << "Électro";
+    QTest::newRow("Cyrillic") << "ПРОВОД"
+                              << "Провод";
+    QTest::newRow("first character beyond 16 bits") << "/x/\U0001D538BC"
+                                                    << "\U0001D538bc";
+    QTest::newRow("name starting with a full stop") << "/x/.hidden"
+                                                    << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void WindowAppTest::title()

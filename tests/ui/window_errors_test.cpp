@@ -38,18 +38,28 @@ void WindowErrorsTest::errorBoxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("ends in a letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("ends in a full stop") << "Done." << "Done.";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("ends in a digit") << "code 7" << "code 7.";
-    QTest::newRow("ends in a closing bracket") << "(x)" << "(x)";
-    QTest::newRow("ends in an exclamation mark") << "Stop!" << "Stop!";
-    QTest::newRow("ends in a space") << "wait " << "wait ";
-    QTest::newRow("ends in a hyphen, before the full stop") << "a-" << "a-";
-    QTest::newRow("ends in a slash, after the full stop") << "a/" << "a/.";
+    QTest::newRow("ends in a letter") << "Floating point overflow"
+                                      << "Floating point overflow.";
+    QTest::newRow("ends in a full stop") << "Done."
+                                         << "Done.";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("ends in a digit") << "code 7"
+                                     << "code 7.";
+    QTest::newRow("ends in a closing bracket") << "(x)"
+                                               << "(x)";
+    QTest::newRow("ends in an exclamation mark") << "Stop!"
+                                                 << "Stop!";
+    QTest::newRow("ends in a space") << "wait "
+                                     << "wait ";
+    QTest::newRow("ends in a hyphen, before the full stop") << "a-"
+                                                            << "a-";
+    QTest::newRow("ends in a slash, after the full stop") << "a/"
+                                                          << "a/.";
     QTest::newRow("ends in a quote") << "'+' is not a valid floating point value"
                                      << "'+' is not a valid floating point value.";
-    QTest::newRow("ends in a Cyrillic letter") << "Ошибка" << "Ошибка.";
+    QTest::newRow("ends in a Cyrillic letter") << "Ошибка"
+                                               << "Ошибка.";
 }
 
 void WindowErrorsTest::errorBoxText()
@@ -73,11 +83,12 @@ void WindowErrorsTest::failedCalculation_data()
     QTest::addColumn<float>("area");
     const QString keep;
     QTest::newRow("zero area") << false << "0" << keep << keep << kZeroDivide << 0.0f << 0.0f << 0.0f;
-    QTest::newRow("zero area and length") << false << "0" << "0" << keep << kInvalidOp << 0.0f << 0.0f << 0.0f;
-    QTest::newRow("area below the float range") << false << "1e-46" << keep << keep << kZeroDivide << 0.0f << 0.0f
-                                                << 0.0f;
-    QTest::newRow("diameter whose area is below the range") << true << "1e-30" << keep << keep << kZeroDivide << 0.0f
-                                                            << 0.0f << 0.0f;
+    QTest::newRow("zero area and length") << false << "0"
+                                          << "0" << keep << kInvalidOp << 0.0f << 0.0f << 0.0f;
+    QTest::newRow("area below the float range")
+        << false << "1e-46" << keep << keep << kZeroDivide << 0.0f << 0.0f << 0.0f;
+    QTest::newRow("diameter whose area is below the range")
+        << true << "1e-30" << keep << keep << kZeroDivide << 0.0f << 0.0f << 0.0f;
     QTest::newRow("resistance overflow") << false << keep << "1e38" << keep << kOverflow << 0.0f << 0.0f << 0.001f;
     QTest::newRow("drop overflow") << false << keep << keep << "1e37" << kOverflow << 35.0f << 0.0f << 0.001f;
     // The area of the first calculation stays: its step fails.

@@ -24,18 +24,18 @@ void WindowKeyboardTest::tabSequence_data()
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QStringList>("visits");
     QTest::newRow("start-up") << QStringList{} << false
-                              << QStringList{"RxCalcEdit1", "Button1", "RadioButton6", "RadioButton1", "RadioButton4",
-                                             "RxCalcEdit2", "RxCalcEdit3", "RxCalcEdit4"};
+                              << QStringList{"RxCalcEdit1",  "Button1",     "RadioButton6", "RadioButton1",
+                                             "RadioButton4", "RxCalcEdit2", "RxCalcEdit3",  "RxCalcEdit4"};
     QTest::newRow("start-up, Shift+Tab") << QStringList{} << true
-                                         << QStringList{"RxCalcEdit3", "RxCalcEdit2", "RadioButton4", "RadioButton1",
-                                                        "RadioButton6", "Button1", "RxCalcEdit1", "RxCalcEdit4"};
+                                         << QStringList{"RxCalcEdit3",  "RxCalcEdit2", "RadioButton4", "RadioButton1",
+                                                        "RadioButton6", "Button1",     "RxCalcEdit1",  "RxCalcEdit4"};
     QTest::newRow("aluminium checked") << QStringList{"RadioButton2"} << false
-                                       << QStringList{"RxCalcEdit1", "Button1", "RadioButton6", "RadioButton2",
-                                                      "RadioButton4", "RxCalcEdit2", "RxCalcEdit3", "RxCalcEdit4"};
+                                       << QStringList{"RxCalcEdit1",  "Button1",     "RadioButton6", "RadioButton2",
+                                                      "RadioButton4", "RxCalcEdit2", "RxCalcEdit3",  "RxCalcEdit4"};
     QTest::newRow("diameter and one conductor checked, Shift+Tab")
         << QStringList{"RadioButton5", "RadioButton3"} << true
-        << QStringList{"RxCalcEdit3", "RxCalcEdit2", "RadioButton3", "RadioButton1", "RadioButton5", "Button1",
-                       "RxCalcEdit1", "RxCalcEdit4"};
+        << QStringList{"RxCalcEdit3",  "RxCalcEdit2", "RadioButton3", "RadioButton1",
+                       "RadioButton5", "Button1",     "RxCalcEdit1",  "RxCalcEdit4"};
 }
 
 void WindowKeyboardTest::tabSequence()
@@ -66,8 +66,8 @@ void WindowKeyboardTest::keysThatPressTheButton_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("resistance");
     QTest::newRow("Enter on the button") << "Button1" << int(Qt::Key_Return) << 0 << "35.000";
-    QTest::newRow("keypad Enter on the button") << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
-                                                << "35.000";
+    QTest::newRow("keypad Enter on the button")
+        << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "35.000";
     QTest::newRow("Space on the button") << "Button1" << int(Qt::Key_Space) << 0 << "35.000";
     QTest::newRow("Enter in a field") << "RxCalcEdit2" << int(Qt::Key_Return) << 0 << "";
     QTest::newRow("Enter on a radio button") << "RadioButton1" << int(Qt::Key_Return) << 0 << "";

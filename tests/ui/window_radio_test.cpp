@@ -59,8 +59,7 @@ void WindowRadioTest::clicks_data()
     const float u = kUntouched;
     const QStringList start{"RadioButton1", "RadioButton4", "RadioButton6"};
     QTest::newRow("copper, already checked") << QStringList{"RadioButton1"} << QList<float>{u, u, u} << start;
-    QTest::newRow("two conductors, already checked")
-        << QStringList{"RadioButton4"} << QList<float>{u, u, u} << start;
+    QTest::newRow("two conductors, already checked") << QStringList{"RadioButton4"} << QList<float>{u, u, u} << start;
     QTest::newRow("area, already checked") << QStringList{"RadioButton6"} << QList<float>{u, u, u} << start;
     QTest::newRow("aluminium") << QStringList{"RadioButton2"} << QList<float>{u, wirecalc::kAluminiumResistivity, u}
                                << QStringList{"RadioButton2", "RadioButton4", "RadioButton6"};
@@ -70,8 +69,8 @@ void WindowRadioTest::clicks_data()
                               << QStringList{"RadioButton1", "RadioButton4", "RadioButton5"};
     QTest::newRow("copper after aluminium")
         << QStringList{"RadioButton2", "RadioButton1"} << QList<float>{u, wirecalc::kCopperResistivity, u} << start;
-    QTest::newRow("two after one conductor") << QStringList{"RadioButton3", "RadioButton4"}
-                                             << QList<float>{u, u, 2.0f} << start;
+    QTest::newRow("two after one conductor")
+        << QStringList{"RadioButton3", "RadioButton4"} << QList<float>{u, u, 2.0f} << start;
     QTest::newRow("area after diameter") << QStringList{"RadioButton5", "RadioButton6"} << QList<float>{0.0f, u, u}
                                          << start;
     QTest::newRow("aluminium twice") << QStringList{"RadioButton2", "RadioButton2"} << QList<float>{u, u, u}
@@ -119,8 +118,8 @@ void WindowRadioTest::arrowKeys_data()
     const QList<float> none{u, u, u};
     QTest::newRow("down onto aluminium checks it")
         << "RadioButton1" << int(Qt::Key_Down) << "RadioButton2" << QList<float>{u, wirecalc::kAluminiumResistivity, u};
-    QTest::newRow("right onto aluminium checks it")
-        << "RadioButton1" << int(Qt::Key_Right) << "RadioButton2" << QList<float>{u, wirecalc::kAluminiumResistivity, u};
+    QTest::newRow("right onto aluminium checks it") << "RadioButton1" << int(Qt::Key_Right) << "RadioButton2"
+                                                    << QList<float>{u, wirecalc::kAluminiumResistivity, u};
     QTest::newRow("up onto the frame") << "RadioButton1" << int(Qt::Key_Up) << "RadioGroup1" << none;
     QTest::newRow("down wraps round to the frame") << "RadioButton4" << int(Qt::Key_Down) << "RadioGroup2" << none;
     QTest::newRow("left onto one conductor checks it")

@@ -121,7 +121,7 @@ void WindowStartupTest::everyControlWhereTheLayoutPutsIt()
     QFETCH(QString, caption);
     wirecalc::test::TestForm form;
     QCOMPARE(form.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(Label|RxLabel|Panel|RxCalcEdit|Button|"
-                                                                            "RadioGroup|RadioButton)[0-9]$")))
+                                                                           "RadioGroup|RadioButton)[0-9]$")))
                  .size(),
              29);
     auto* control = form.findChild<QWidget*>(name);
@@ -150,24 +150,42 @@ void WindowStartupTest::screenReaderNames_data()
     const auto radio = int(QAccessible::RadioButton);
     const auto group = int(QAccessible::Grouping);
     QTest::newRow("window") << "Form1" << WIRECALC_WINDOW_TITLE << int(QAccessible::Window);
-    QTest::newRow("length") << "RxCalcEdit1" << "Длина провода, м" << edit;
-    QTest::newRow("voltage") << "RxCalcEdit2" << "Напряжение, В" << edit;
-    QTest::newRow("current") << "RxCalcEdit3" << "Ток, А" << edit;
-    QTest::newRow("cross-section") << "RxCalcEdit4" << "Сечение проводника" << edit;
-    QTest::newRow("drop") << "Panel2" << "Падение U на проводе, В" << text;
-    QTest::newRow("load voltage") << "Panel6" << "Напряжение на нагрузке, В" << text;
-    QTest::newRow("resistance") << "Panel3" << "Сопротивление провода, ом" << text;
-    QTest::newRow("button") << "Button1" << "Вычислить" << int(QAccessible::PushButton);
-    QTest::newRow("copper") << "RadioButton1" << "Медь" << radio;
-    QTest::newRow("aluminium") << "RadioButton2" << "Аллюминий" << radio;
-    QTest::newRow("one conductor") << "RadioButton3" << "1 проводник" << radio;
-    QTest::newRow("two conductors") << "RadioButton4" << "2 проводника" << radio;
-    QTest::newRow("diameter") << "RadioButton5" << "диаметр, мм" << radio;
-    QTest::newRow("area") << "RadioButton6" << "площадь, кв. мм" << radio;
-    QTest::newRow("material frame") << "RadioGroup1" << "Материал проводника" << group;
-    QTest::newRow("count frame") << "RadioGroup2" << "Кол-во проводников" << group;
-    QTest::newRow("entry frame") << "RadioGroup3" << "ввод сечения" << group;
-    QTest::newRow("caption label") << "RxLabel1" << "Длина провода, м" << text;
+    QTest::newRow("length") << "RxCalcEdit1"
+                            << "Длина провода, м" << edit;
+    QTest::newRow("voltage") << "RxCalcEdit2"
+                             << "Напряжение, В" << edit;
+    QTest::newRow("current") << "RxCalcEdit3"
+                             << "Ток, А" << edit;
+    QTest::newRow("cross-section") << "RxCalcEdit4"
+                                   << "Сечение проводника" << edit;
+    QTest::newRow("drop") << "Panel2"
+                          << "Падение U на проводе, В" << text;
+    QTest::newRow("load voltage") << "Panel6"
+                                  << "Напряжение на нагрузке, В" << text;
+    QTest::newRow("resistance") << "Panel3"
+                                << "Сопротивление провода, ом" << text;
+    QTest::newRow("button") << "Button1"
+                            << "Вычислить" << int(QAccessible::PushButton);
+    QTest::newRow("copper") << "RadioButton1"
+                            << "Медь" << radio;
+    QTest::newRow("aluminium") << "RadioButton2"
+                               << "Аллюминий" << radio;
+    QTest::newRow("one conductor") << "RadioButton3"
+                                   << "1 проводник" << radio;
+    QTest::newRow("two conductors") << "RadioButton4"
+                                    << "2 проводника" << radio;
+    QTest::newRow("diameter") << "RadioButton5"
+                              << "диаметр, мм" << radio;
+    QTest::newRow("area") << "RadioButton6"
+                          << "площадь, кв. мм" << radio;
+    QTest::newRow("material frame") << "RadioGroup1"
+                                    << "Материал проводника" << group;
+    QTest::newRow("count frame") << "RadioGroup2"
+                                 << "Кол-во проводников" << group;
+    QTest::newRow("entry frame") << "RadioGroup3"
+                                 << "ввод сечения" << group;
+    QTest::newRow("caption label") << "RxLabel1"
+                                   << "Длина провода, м" << text;
 }
 
 void WindowStartupTest::screenReaderNames()
@@ -223,20 +241,36 @@ void WindowStartupTest::results_data()
     QTest::addColumn<QString>("drop");
     QTest::addColumn<QString>("load");
     const QString keep;
-    QTest::newRow("start-up values") << QStringList{} << keep << keep << keep << keep << "35.000" << "0.350"
+    QTest::newRow("start-up values") << QStringList{} << keep << keep << keep << keep << "35.000"
+                                     << "0.350"
                                      << "11.650";
     QTest::newRow("one conductor") << QStringList{"RadioButton3"} << keep << keep << keep << keep << "17.500"
-                                   << "0.175" << "11.825";
-    QTest::newRow("aluminium") << QStringList{"RadioButton2"} << keep << keep << keep << keep << "52.000" << "0.520"
+                                   << "0.175"
+                                   << "11.825";
+    QTest::newRow("aluminium") << QStringList{"RadioButton2"} << keep << keep << keep << keep << "52.000"
+                               << "0.520"
                                << "11.480";
-    QTest::newRow("aluminium then copper") << QStringList{"RadioButton2", "RadioButton1"} << keep << keep << keep
-                                           << keep << "35.000" << "0.350" << "11.650";
-    QTest::newRow("typical road") << QStringList{"RadioButton5"} << "1" << "10" << "220" << "10" << "0.446" << "4.456"
+    QTest::newRow("aluminium then copper")
+        << QStringList{"RadioButton2", "RadioButton1"} << keep << keep << keep << keep << "35.000"
+        << "0.350"
+        << "11.650";
+    QTest::newRow("typical road") << QStringList{"RadioButton5"} << "1"
+                                  << "10"
+                                  << "220"
+                                  << "10"
+                                  << "0.446"
+                                  << "4.456"
                                   << "215.540";
-    QTest::newRow("start-up values by diameter") << QStringList{"RadioButton5"} << keep << keep << keep << keep
-                                                 << "44,563.000" << "445.630" << "-433.630";
-    QTest::newRow("zero length") << QStringList{} << keep << "0" << keep << keep << "0.000" << "0.000" << "12.000";
-    QTest::newRow("negative current") << QStringList{} << keep << keep << keep << "-1" << "35.000" << "-35.000"
+    QTest::newRow("start-up values by diameter")
+        << QStringList{"RadioButton5"} << keep << keep << keep << keep << "44,563.000"
+        << "445.630"
+        << "-433.630";
+    QTest::newRow("zero length") << QStringList{} << keep << "0" << keep << keep << "0.000"
+                                 << "0.000"
+                                 << "12.000";
+    QTest::newRow("negative current") << QStringList{} << keep << keep << keep << "-1"
+                                      << "35.000"
+                                      << "-35.000"
                                       << "47.000";
 }
 
@@ -254,9 +288,10 @@ void WindowStartupTest::results()
     QVERIFY(form);
     for (const QString& name : clicks)
         QTest::mouseClick(form->findChild<QRadioButton*>(name), Qt::LeftButton);
-    const std::pair<wirecalc::ui::TRxCalcEdit*, QString> typed[] = {
-        {form->RxCalcEdit4, section}, {form->RxCalcEdit1, length}, {form->RxCalcEdit2, voltage},
-        {form->RxCalcEdit3, current}};
+    const std::pair<wirecalc::ui::TRxCalcEdit*, QString> typed[] = {{form->RxCalcEdit4, section},
+                                                                    {form->RxCalcEdit1, length},
+                                                                    {form->RxCalcEdit2, voltage},
+                                                                    {form->RxCalcEdit3, current}};
     for (const auto& [field, text] : typed)
         if (!text.isNull())
             wirecalc::test::TypeInto(field, text);

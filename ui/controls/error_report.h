@@ -22,8 +22,7 @@ void ReportError(const QString& message);
 
 // Runs one event handler; an error that leaves it is reported and the
 // program goes on.
-template <class Handler>
-void RunGuarded(Handler&& handler) noexcept
+template<class Handler> void RunGuarded(Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

@@ -10,8 +10,7 @@
 namespace wirecalc::ui {
 
 PanelAccessible::PanelAccessible(TPanel* panel) : QAccessibleWidget(panel)
-{
-}
+{}
 
 TPanel* PanelAccessible::panel() const
 {
@@ -66,8 +65,7 @@ int PanelAccessible::cursorPosition() const
 }
 
 void PanelAccessible::setCursorPosition(int)
-{
-}
+{}
 
 void PanelAccessible::selection(int, int* startOffset, int* endOffset) const
 {
@@ -81,16 +79,13 @@ int PanelAccessible::selectionCount() const
 }
 
 void PanelAccessible::addSelection(int, int)
-{
-}
+{}
 
 void PanelAccessible::removeSelection(int)
-{
-}
+{}
 
 void PanelAccessible::setSelection(int, int, int)
-{
-}
+{}
 
 // The caption is drawn on one line, centred both ways.
 QRect PanelAccessible::characterRect(int offset) const
@@ -116,8 +111,7 @@ int PanelAccessible::offsetAtPoint(const QPoint& point) const
 }
 
 void PanelAccessible::scrollToSubstring(int, int)
-{
-}
+{}
 
 QString PanelAccessible::attributes(int, int* startOffset, int* endOffset) const
 {

@@ -3,7 +3,8 @@
 
 namespace wirecalc::ui {
 
-TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {}
+TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
+{}
 
 bool TRadioButton::hitButton(const QPoint& pos) const
 {

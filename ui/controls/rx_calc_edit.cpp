@@ -24,10 +24,10 @@
 #include "numeric_field/field_keystroke.h"
 #include "numeric_field/field_number.h"
 #include "ui/controls/calculator_glyph.h"
-#include "ui/controls/error_report.h"
-#include "ui/controls/field_beep.h"
 #include "ui/controls/calculator_popup.h"
+#include "ui/controls/error_report.h"
 #include "ui/controls/field_accessibility.h"
+#include "ui/controls/field_beep.h"
 
 namespace wirecalc::ui {
 namespace {
@@ -88,7 +88,7 @@ TRxCalcEdit::TRxCalcEdit(const LocaleSeparators& separators, QWidget* parent)
     setFocusProxy(edit_);
 
     edit_->setMaxLength(std::numeric_limits<int>::max());  // no length limit
-    edit_->setAcceptDrops(false);  // dropped text would bypass the field's rules
+    edit_->setAcceptDrops(false);                          // dropped text would bypass the field's rules
     edit_->setTextMargins(0, 0, kButtonWidth, 0);
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textChanged, this, [this] {

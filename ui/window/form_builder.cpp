@@ -95,8 +95,7 @@ void Configure(TRadioButton* radio, const ControlRow& row, const LayoutScale&)
     radio->setChecked(row.checked);
 }
 
-template <class Control>
-TabStop TabStopOf()
+template<class Control> TabStop TabStopOf()
 {
     if constexpr (std::is_same_v<Control, TRxCalcEdit> || std::is_same_v<Control, QPushButton>)
         return TabStop::Always;
@@ -106,8 +105,7 @@ TabStop TabStopOf()
         return TabStop::Never;
 }
 
-template <class Control>
-Control* NewControl(QWidget* parent, const LocaleSeparators& separators)
+template<class Control> Control* NewControl(QWidget* parent, const LocaleSeparators& separators)
 {
     if constexpr (std::is_same_v<Control, TRxCalcEdit>)
         return new TRxCalcEdit(separators, parent);
@@ -115,8 +113,8 @@ Control* NewControl(QWidget* parent, const LocaleSeparators& separators)
         return new Control(parent);
 }
 
-template <class Control>
-void Create(TForm1& form, Control* TForm1::* slot, const ControlRow& row, QWidget* client, const LayoutScale& scale,
+template<class Control>
+void Create(TForm1& form, Control* TForm1::*slot, const ControlRow& row, QWidget* client, const LayoutScale& scale,
             const LocaleSeparators& separators, FocusNavigation& navigation)
 {
     QWidget* parent = row.parent ? static_cast<QWidget*>(form.*row.parent) : client;
@@ -148,7 +146,8 @@ void Attach(TForm1& form, QPushButton* button, FormHandler handler)
 }
 
 // Labels, panels and frames have no events.
-void Attach(TForm1&, QWidget*, FormHandler) {}
+void Attach(TForm1&, QWidget*, FormHandler)
+{}
 
 }  // namespace
 

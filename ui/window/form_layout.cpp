@@ -7,6 +7,8 @@
 namespace wirecalc::ui {
 namespace {
 
+// One control per line, as the window reads top to bottom.
+// clang-format off
 const ControlRow kLayout[] = {
     {.control = &TForm1::Label4, .name = "Label4", .bounds = {344, 8, 153, 24}, .caption = "Линия питания",
      .bannerFontHeight = 19},
@@ -74,6 +76,7 @@ const ControlRow kLayout[] = {
      .caption = "2 проводника", .tabOrder = 2,
      .checked = kStartChoices.conductors == Conductors::Two, .handler = &TForm1::RadioButton4Click},
 };
+// clang-format on
 
 }  // namespace
 

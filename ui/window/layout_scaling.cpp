@@ -24,8 +24,7 @@ int ScaledFontHeight(int pixelHeight, int pixelsPerInch)
 
 LayoutScale::LayoutScale(int pixelsPerInch, int textHeight)
     : textHeight_(pixelsPerInch == kReferencePixelsPerInch ? kReferenceTextHeight : textHeight)
-{
-}
+{}
 
 QRect LayoutScale::apply(const QRect& stored) const
 {

@@ -14,7 +14,7 @@ constexpr auto kBitmapFamily = "MS Sans Serif";
 void RegisterBitmapFace()
 {
     static const bool registered = QFontDatabase::families().contains(QLatin1String(kBitmapFamily)) ||
-                                   QFontDatabase::addApplicationFont(QString::fromLatin1(kBitmapFaceFile)) >= 0;
+        QFontDatabase::addApplicationFont(QString::fromLatin1(kBitmapFaceFile)) >= 0;
     Q_UNUSED(registered);
 }
 

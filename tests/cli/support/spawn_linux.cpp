@@ -18,27 +18,34 @@ namespace {
 std::vector<char*> PointerList(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
 }
 
 }  // namespace
 
-bool LocaleFollowsEnvironment() { return true; }
+bool LocaleFollowsEnvironment()
+{
+    return true;
+}
 
-bool ArgumentsCarryAnyBytes() { return true; }
+bool ArgumentsCarryAnyBytes()
+{
+    return true;
+}
 
 std::vector<std::string> CurrentEnvironment()
 {
     std::vector<std::string> result;
-    for (char** entry = environ; *entry != nullptr; ++entry) result.emplace_back(*entry);
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        result.emplace_back(*entry);
     return result;
 }
 
 int SpawnAndWait(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                 const std::filesystem::path& in, const std::filesystem::path& out,
-                 const std::filesystem::path& err)
+                 const std::filesystem::path& in, const std::filesystem::path& out, const std::filesystem::path& err)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -54,11 +61,13 @@ int SpawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
     pid_t child = 0;
     const int spawnError = posix_spawn(&child, argv[0].c_str(), &actions, nullptr, arguments.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawnError != 0) throw std::runtime_error("cannot start " + argv[0]);
+    if (spawnError != 0)
+        throw std::runtime_error("cannot start " + argv[0]);
 
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) throw std::runtime_error("waitpid failed");
+        if (errno != EINTR)
+            throw std::runtime_error("waitpid failed");
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
