@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config time
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
   fonts-dejavu-core fonts-liberation fonts-wine locales-all
   desktop-file-utils appstream dpkg-dev libxml2-utils
