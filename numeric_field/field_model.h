@@ -38,8 +38,9 @@ struct TextAround {
 };
 
 // A key as the field tells them apart. Character: printable text (not a
-// Ctrl or Meta shortcut); Paste: the paste shortcut; Other: the keys the edit
-// box handles itself (Backspace and Delete while editing, the moving keys).
+// Ctrl or Meta shortcut); Paste: the paste shortcut; Other: the keys that the
+// edit box handles itself (Delete, Cut, Undo, the moving keys; Backspace too
+// while editing).
 enum class FieldKey { AltDown, Enter, Escape, Backspace, Paste, Character, Other };
 
 // What the widget does after a call, in this order: insert each insertion

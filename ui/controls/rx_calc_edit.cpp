@@ -8,34 +8,21 @@
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QToolButton>
 
-#include <limits>
-
-#include "ui/controls/calculator_glyph.h"
+#include "ui/controls/calculator_button.h"
 #include "ui/controls/calculator_popup.h"
 #include "ui/controls/field_accessibility.h"
 #include "ui/controls/field_context_menu.h"
-#include "ui/controls/field_key.h"
+#include "ui/controls/field_edit_box.h"
+#include "ui/controls/field_events.h"
 
 namespace wirecalc::ui {
 namespace {
 
-constexpr int kButtonWidth = 17;
-
 std::string Utf8(const QString& text)
 {
     return text.toStdString();
-}
-
-// Leaving a field for another window, or for a menu of its own, is no
-// leaving: the field keeps its editing state until the focus comes back.
-bool LeavesTheField(Qt::FocusReason reason)
-{
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -44,8 +31,8 @@ TRxCalcEdit::TRxCalcEdit(const LocaleSeparators& separators, const UserFeedback&
     : QWidget(parent),
       feedback_(feedback),
       model_(separators),
-      edit_(new QLineEdit(this)),
-      button_(new QToolButton(edit_))
+      edit_(new FieldEditBox(this)),
+      button_(new CalculatorButton(edit_))
 {
     RegisterFieldAccessibility();
 
@@ -55,20 +42,12 @@ TRxCalcEdit::TRxCalcEdit(const LocaleSeparators& separators, const UserFeedback&
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
 
-    edit_->setMaxLength(std::numeric_limits<int>::max());  // no length limit
-    edit_->setAcceptDrops(false);                          // dropped text would bypass the field's rules
-    edit_->setTextMargins(0, 0, kButtonWidth, 0);
     edit_->installEventFilter(this);
-    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!rewriting_ && model_.userEdited(Utf8(text)))
+    connect(edit_, &FieldEditBox::edited, this, [this](const QString& text) {
+        if (model_.userEdited(Utf8(text)))
             emit changed();
     });
 
-    button_->setIcon(CalculatorGlyph());
-    button_->setFocusPolicy(Qt::NoFocus);
-    button_->setCursor(Qt::ArrowCursor);
-    button_->setAutoRaise(false);
-    button_->setAccessibleName(CalculatorPopup::accessibleTitle());
     connect(button_, &QToolButton::clicked, this, [this] {
         RunGuarded(feedback_, [this] {
             if (!edit_->hasFocus())
@@ -92,11 +71,6 @@ void TRxCalcEdit::setValue(Extended value)
     refresh(model_.setValue(value));
 }
 
-void TRxCalcEdit::setDecimalPlaces(int places)
-{
-    model_.setDecimalPlaces(places);
-}
-
 void TRxCalcEdit::setDisplayFormat(const QString& format)
 {
     model_.setDisplayFormat(Utf8(format));
@@ -111,15 +85,7 @@ void TRxCalcEdit::setAccessibleName(const QString& name)
 
 void TRxCalcEdit::refresh(bool changed)
 {
-    const FieldView view = model_.view();
-    const QString text = QString::fromStdString(view.text);
-    rewriting_ = true;
-    if (edit_->text() != text)
-        edit_->setText(text);
-    edit_->setAlignment((view.alignment == FieldAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    edit_->setReadOnly(view.readOnly);
-    rewriting_ = false;
-
+    edit_->showView(model_.view());
     const bool open = model_.mode() == FieldMode::Calculator;
     if (open && !(popup_ && popup_->isVisible()))
         calculatorPopup()->open();
@@ -159,18 +125,9 @@ CalculatorPopup* TRxCalcEdit::calculatorPopup()
     return popup_;
 }
 
-TextAround TRxCalcEdit::aroundSelection() const
-{
-    const QString text = edit_->text();
-    const bool selection = edit_->hasSelectedText();
-    const int start = selection ? edit_->selectionStart() : edit_->cursorPosition();
-    const int end = selection ? start + edit_->selectionLength() : start;
-    return {Utf8(text.left(start)), Utf8(text.mid(end))};
-}
-
 bool TRxCalcEdit::paste(const QString& clipboardText)
 {
-    return act(model_.pressKey(FieldKey::Paste, Utf8(clipboardText), aroundSelection()));
+    return act(model_.pressKey(FieldKey::Paste, Utf8(clipboardText), edit_->aroundSelection()));
 }
 
 // ---- Events of the edit box
@@ -192,7 +149,7 @@ bool TRxCalcEdit::handleEditEvent(QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const FieldKey fieldKey = FieldKeyOf(*key);
         const QString text = fieldKey == FieldKey::Paste ? clipboard->text() : key->text();
-        return act(model_.pressKey(fieldKey, Utf8(text), aroundSelection()));
+        return act(model_.pressKey(fieldKey, Utf8(text), edit_->aroundSelection()));
     }
     case QEvent::FocusIn:
         if (model_.mode() == FieldMode::Display) {
@@ -209,12 +166,6 @@ bool TRxCalcEdit::handleEditEvent(QEvent* event)
                              model_.mode() == FieldMode::Editing, feedback_,
                              [this] { paste(QGuiApplication::clipboard()->text()); });
         return true;
-    case QEvent::Resize: {
-        // The button sits inside the edit box's frame, at its right end.
-        const int frame = edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
-        button_->setGeometry(edit_->width() - frame - kButtonWidth, frame, kButtonWidth, edit_->height() - 2 * frame);
-        return false;
-    }
     case QEvent::MouseButtonRelease:
         // The middle button pastes the selection on X11: by the paste rule.
         if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
@@ -226,7 +177,7 @@ bool TRxCalcEdit::handleEditEvent(QEvent* event)
         // Composed text is typed like keys; the composition itself is not shown.
         if (model_.mode() == FieldMode::Editing)
             act(model_.pressKey(FieldKey::Character, Utf8(static_cast<QInputMethodEvent*>(event)->commitString()),
-                                aroundSelection()));
+                                edit_->aroundSelection()));
         return true;
     default:
         return false;

@@ -13,12 +13,11 @@
 #include "numeric_field/field_model.h"
 #include "ui/controls/user_feedback.h"
 
-class QLineEdit;
-class QToolButton;
-
 namespace wirecalc::ui {
 
+class CalculatorButton;
 class CalculatorPopup;
+class FieldEditBox;
 
 class TRxCalcEdit : public QWidget {
     Q_OBJECT
@@ -38,7 +37,7 @@ public:
     void setValue(wirecalc::Extended value);
 
     int decimalPlaces() const { return model_.decimalPlaces(); }
-    void setDecimalPlaces(int places);  // default 2; below 0 counts as 0
+    void setDecimalPlaces(int places) { model_.setDecimalPlaces(places); }  // default 2; below 0 counts as 0
 
     QString displayFormat() const { return QString::fromStdString(model_.displayFormat()); }
     void setDisplayFormat(const QString& format);  // default ",0.##"
@@ -65,7 +64,6 @@ protected:
 private:
     bool handleEditEvent(QEvent* event);
     bool handleFocusOut(QFocusEvent* event);
-    TextAround aroundSelection() const;
     bool paste(const QString& clipboardText);
     CalculatorPopup* calculatorPopup();
 
@@ -76,10 +74,9 @@ private:
 
     const UserFeedback& feedback_;
     FieldModel model_;
-    QLineEdit* edit_;
-    QToolButton* button_;
+    FieldEditBox* edit_;
+    CalculatorButton* button_;
     CalculatorPopup* popup_ = nullptr;
-    bool rewriting_ = false;  // the edit box changes by the field's own hand
 };
 
 }  // namespace wirecalc::ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/controls/field_key.h"
+#include "ui/controls/field_events.h"
 
 #include <QKeyEvent>
 
@@ -28,6 +28,11 @@ FieldKey FieldKeyOf(const QKeyEvent& event)
     if (!text.isEmpty() && text.at(0).isPrint() && !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return FieldKey::Character;
     return FieldKey::Other;
+}
+
+bool LeavesTheField(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 }  // namespace wirecalc::ui
