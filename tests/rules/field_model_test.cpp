@@ -626,6 +626,20 @@ TEST(FieldCalculator, ButtonsOfItsOwn)
     EXPECT_EQ(field.model().pressCalculator(CalculatorKey::Digit1).handled, false);  // closed: ignored
 }
 
+TEST(FieldCalculator, ValueSetWhileItIsOpenWaitsSilently)
+{
+    Field field(kPointComma);
+    field.enter();
+    field.press(FieldKey::AltDown);
+    field.type("9");
+    field.setValue(4);
+    EXPECT_TRUE(field.changes().empty());  // no change event while it is open
+    EXPECT_EQ(field.box(), "9");
+    EXPECT_EQ(field.model().text(), "4");
+    field.press(FieldKey::Escape);
+    EXPECT_EQ(field.box(), "4");
+}
+
 TEST(FieldCalculator, OverflowIsAnErrorThatChangesNothing)
 {
     Field field(kPointComma);
