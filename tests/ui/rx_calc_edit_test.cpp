@@ -70,14 +70,14 @@ private:
     void enterByKeyboard() { field_->setFocus(Qt::TabFocusReason); }
     void leave() { other_->setFocus(Qt::TabFocusReason); }
 
-    LocaleSeparators separators_;  // the field's; they outlive it
+    // The field's; they outlive it. Errors reach the error box, which the
+    // guard turns into a list; beeps are counted.
+    LocaleSeparators separators_;
+    int beeps_ = 0;
+    const wirecalc::ui::UserFeedback feedback_{wirecalc::ui::ShowErrorMessage, [this] { ++beeps_; }};
     std::unique_ptr<QWidget> host_;
     TRxCalcEdit* field_ = nullptr;
     QLineEdit* other_ = nullptr;
-    int beeps_ = 0;
-    // Errors reach the error box, which the guard turns into a list; beeps
-    // are counted.
-    const wirecalc::ui::UserFeedback feedback_{wirecalc::ui::ShowErrorMessage, [this] { ++beeps_; }};
 };
 
 void RxCalcEditTest::init()
