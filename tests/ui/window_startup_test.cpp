@@ -16,8 +16,6 @@
 #include "ui/controls/rx_label.h"
 #include "ui/window/tform1.h"
 
-using wirecalc::ui::TForm1;
-
 class WindowStartupTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
 public:
