@@ -3,7 +3,7 @@
 #include "calc/calc_state.h"
 #include "calc/locale_separators.h"
 #include "ui/app/application.h"
-#include "ui/app/font_configuration.h"
+#include "ui/desktop/desktop.h"
 #include "ui/window/tform1.h"
 
 int main(int argc, char** argv)
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // long as the program; the separators are in place before the window.
     wirecalc::CalcState state;
     wirecalc::LocaleSeparators separators = wirecalc::UserLocaleSeparators();
-    wirecalc::ui::UseProgramFontConfiguration();
+    wirecalc::ui::desktop::PrepareFonts();
     wirecalc::ui::Application application(argc, argv, separators);
     wirecalc::ui::TForm1 Form1(state, separators, wirecalc::ui::Application::pixelsPerInch());
     Form1.show();
