@@ -38,7 +38,7 @@ SKIPPED = {
 # Comment syntax by file name; a file with a "#!" line takes "#".
 COMMENTS = [
     (("*.cpp", "*.h"), "// {}"),
-    (("CMakeLists.txt", "*.cmake", "*.sh", "*.py", "*.bash", "*.desktop.in"), "# {}"),
+    (("CMakeLists.txt", "*.cmake", "*.sh", "*.py", "*.bash", "*.desktop.in", ".clang-format", ".clang-tidy"), "# {}"),
     (("*.xml", "*.xml.in", "*.svg"), "<!-- {} -->"),
     (("*.[1-8]", "*.[1-8].in"), '.\\" {}'),
 ]

@@ -3,6 +3,8 @@
 #include "calc/calc_state.h"
 #include "calc/locale_separators.h"
 #include "ui/app/application.h"
+#include "ui/app/error_display.h"
+#include "ui/controls/user_feedback.h"
 #include "ui/desktop/desktop.h"
 #include "ui/window/tform1.h"
 
@@ -14,7 +16,9 @@ int main(int argc, char** argv)
     wirecalc::LocaleSeparators separators = wirecalc::UserLocaleSeparators();
     wirecalc::ui::desktop::PrepareFonts();
     wirecalc::ui::Application application(argc, argv, separators);
-    wirecalc::ui::TForm1 Form1(state, separators, wirecalc::ui::Application::pixelsPerInch());
+    // Errors go to the application's error box, refused input beeps.
+    const wirecalc::ui::UserFeedback feedback{wirecalc::ui::ShowErrorMessage, wirecalc::ui::Application::beep};
+    wirecalc::ui::TForm1 Form1(state, separators, feedback, wirecalc::ui::Application::pixelsPerInch());
     Form1.show();
     return wirecalc::ui::Application::exec();
 }

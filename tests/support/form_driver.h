@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "calc/calc_state.h"
+#include "ui/app/error_display.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radio_button.h"
 #include "ui/controls/rx_calc_edit.h"
@@ -21,17 +22,20 @@
 namespace wirecalc::test {
 
 // What main owns and hands to the window: one calculation state, all zeros,
-// and the separators.
+// the separators, and where errors and beeps go: the application's error box
+// (which a ModalGuard turns into a list) and the system beep.
 struct ProgramState {
     CalcState state;
     LocaleSeparators separators;
+    ui::UserFeedback feedback;
 };
 
-// A window with a state and separators of its own, made before it.
+// A window with a state, separators and feedback of its own, made before it.
 class TestForm : public ProgramState, public ui::TForm1 {
 public:
     explicit TestForm(const LocaleSeparators& separators = {}, int pixelsPerInch = 96)
-        : ProgramState{{}, separators}, ui::TForm1(state, this->separators, pixelsPerInch)
+        : ProgramState{{}, separators, {ui::ShowErrorMessage, QApplication::beep}},
+          ui::TForm1(state, this->separators, feedback, pixelsPerInch)
     {}
 };
 

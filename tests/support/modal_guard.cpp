@@ -9,13 +9,11 @@
 #include <utility>
 
 #include "ui/app/error_display.h"
-#include "ui/controls/error_report.h"
 
 namespace wirecalc::test {
 
 ModalGuard::ModalGuard()
 {
-    ui::SetErrorReporter(ui::ShowErrorMessage);
     routeErrorsHere();
     watchdog_.setInterval(50);
     QObject::connect(&watchdog_, &QTimer::timeout, [this] { watch(); });

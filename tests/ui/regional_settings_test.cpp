@@ -17,6 +17,7 @@
 #include "support/guarded_ui_test.h"
 #include "support/scoped_restore.h"
 #include "ui/app/application.h"
+#include "ui/app/error_display.h"
 #include "ui/controls/panel.h"
 #include "ui/desktop/desktop.h"
 #include "ui/window/tform1.h"
@@ -113,7 +114,8 @@ void RegionalSettingsTest::settingChange()
     UserSeparators::set(L".", L",");
     programSeparators = wirecalc::UserLocaleSeparators();
     wirecalc::CalcState state;
-    wirecalc::ui::TForm1 form(state, programSeparators);
+    const wirecalc::ui::UserFeedback feedback{wirecalc::ui::ShowErrorMessage, wirecalc::ui::Application::beep};
+    wirecalc::ui::TForm1 form(state, programSeparators, feedback);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::mouseClick(form.Button1, Qt::LeftButton);

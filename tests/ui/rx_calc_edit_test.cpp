@@ -20,8 +20,9 @@
 
 #include "calc/locale_separators.h"
 #include "support/guarded_ui_test.h"
-#include "ui/controls/field_beep.h"
+#include "ui/app/error_display.h"
 #include "ui/controls/rx_calc_edit.h"
+#include "ui/controls/user_feedback.h"
 
 using wirecalc::Extended;
 using wirecalc::LocaleSeparators;
@@ -69,25 +70,26 @@ private:
     void enterByKeyboard() { field_->setFocus(Qt::TabFocusReason); }
     void leave() { other_->setFocus(Qt::TabFocusReason); }
 
-    LocaleSeparators separators_;  // the field's; they outlive it
+    // The field's; they outlive it. Errors reach the error box, which the
+    // guard turns into a list; beeps are counted.
+    LocaleSeparators separators_;
+    int beeps_ = 0;
+    const wirecalc::ui::UserFeedback feedback_{wirecalc::ui::ShowErrorMessage, [this] { ++beeps_; }};
     std::unique_ptr<QWidget> host_;
     TRxCalcEdit* field_ = nullptr;
     QLineEdit* other_ = nullptr;
-    int beeps_ = 0;
 };
 
 void RxCalcEditTest::init()
 {
     GuardedUiTest::init();
     beeps_ = 0;
-    wirecalc::ui::SetFieldBeepObserver([this] { ++beeps_; });
     makeField({".", ","});
 }
 
 void RxCalcEditTest::cleanup()
 {
     host_.reset();
-    wirecalc::ui::SetFieldBeepObserver({});
     GuardedUiTest::cleanup();
 }
 
@@ -97,7 +99,7 @@ void RxCalcEditTest::makeField(const LocaleSeparators& separators, int places)
     separators_ = separators;
     host_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host_.get());
-    field_ = new TRxCalcEdit(separators_, host_.get());
+    field_ = new TRxCalcEdit(separators_, feedback_, host_.get());
     field_->setDecimalPlaces(places);
     field_->setFixedSize(121, 21);
     other_ = new QLineEdit(host_.get());
@@ -377,7 +379,7 @@ void RxCalcEditTest::escapeAndEnter()
     QFETCH(int, changes);
     field_->setValue(12);
     if (readAfterEachChange)
-        connect(field_, &TRxCalcEdit::changed, field_, [this] { field_->value(); });
+        connect(field_, &TRxCalcEdit::changed, field_, [this] { field_->readAndStoreValue(); });
     enterByKeyboard();
     QSignalSpy spy(field_, &TRxCalcEdit::changed);
 

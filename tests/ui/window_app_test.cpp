@@ -15,6 +15,7 @@
 #include "support/scoped_restore.h"
 #include "ui/app/app_title.h"
 #include "ui/app/application.h"
+#include "ui/app/error_display.h"
 #include "ui/desktop/desktop.h"
 #include "ui/window/form_layout.h"
 #include "ui/window/layout_scaling.h"
@@ -159,7 +160,8 @@ void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
     wirecalc::test::ScopedEnvironment lcAll("LC_ALL", "C.UTF-8");
     programSeparators = wirecalc::UserLocaleSeparators();
     wirecalc::CalcState state;
-    auto form = std::make_unique<wirecalc::ui::TForm1>(state, programSeparators);
+    const wirecalc::ui::UserFeedback feedback{wirecalc::ui::ShowErrorMessage, wirecalc::ui::Application::beep};
+    auto form = std::make_unique<wirecalc::ui::TForm1>(state, programSeparators, feedback);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::mouseClick(form->Button1, Qt::LeftButton);

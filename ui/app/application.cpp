@@ -11,8 +11,6 @@
 
 #include "calc/locale_separators.h"
 #include "ui/app/app_title.h"
-#include "ui/app/error_display.h"
-#include "ui/controls/error_report.h"
 #include "ui/desktop/desktop.h"
 #include "ui/window/layout_scaling.h"
 #include "ui/window/window_font.h"
@@ -50,7 +48,6 @@ Application::Application(int& argc, char** argv, LocaleSeparators& separators)
     // The program's one font, also in its pop-up windows and message boxes:
     // no second face is loaded at start-up.
     setFont(WindowFont(ScaledFontHeight(kWindowFontHeight, pixelsPerInch())));
-    SetErrorReporter(ShowErrorMessage);
 }
 
 QString Application::title()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's error display: the box that the controls' and the
-// window's error reports reach (Application installs it as their reporter).
+// window's error reports reach (main hands it down to the window).
 #include <QString>
 
 #include <functional>

@@ -27,7 +27,8 @@ void TRadioGroup::paintEvent(QPaintEvent*)
 
 void TRadioGroup::focusInEvent(QFocusEvent* event)
 {
-    QWidget::focusInEvent(event);
+    // Past QGroupBox on purpose: its handler passes the focus on.
+    QWidget::focusInEvent(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace wirecalc::ui

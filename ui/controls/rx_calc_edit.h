@@ -1,53 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric field: a one-line edit with a small button at its right end
-// that drops down a calculator. Its text is the truth: every read of value()
-// converts the text afresh by the field rules (numeric_field/), with the locale
-// separators as they are at that moment.
+// that drops down a calculator. The field's state and rules are its model
+// (numeric_field/field_model.h); this widget maps Qt's events to the model
+// and shows what it says. Its text is the truth: every read of the value
+// converts the text afresh, with the locale separators as they are then.
 #include <QString>
 #include <QWidget>
 
 #include "calc/extended.h"
 #include "calc/locale_separators.h"
-#include "numeric_field/calculator_engine.h"
-
-class QLineEdit;
-class QToolButton;
+#include "numeric_field/field_model.h"
+#include "ui/controls/user_feedback.h"
 
 namespace wirecalc::ui {
 
+class CalculatorButton;
 class CalculatorPopup;
+class FieldEditBox;
 
 class TRxCalcEdit : public QWidget {
     Q_OBJECT
 public:
-    // The field writes and reads numbers with `separators` as they are at
-    // each use; they outlive the field.
-    explicit TRxCalcEdit(const LocaleSeparators& separators, QWidget* parent = nullptr);
+    // `separators` are read at each use; they and `feedback` outlive the
+    // field.
+    TRxCalcEdit(const LocaleSeparators& separators, const UserFeedback& feedback, QWidget* parent = nullptr);
 
-    // Converts the current text afresh and stores the result; a text that is
-    // no number reads, and stores, 0. Never fails; always finite.
-    wirecalc::Extended value();
+    // The number of the current text, converted afresh; a text that is no
+    // number reads 0. Never fails; always finite; stores nothing.
+    wirecalc::Extended value() const { return model_.value(); }
+    // value(), also stored as the field's number: the one its display shows
+    // and Escape brings back. The window's handlers read the field this way.
+    wirecalc::Extended readAndStoreValue();
     // Stores `value` unchanged and rewrites the text in the editing pattern
     // (empty for 0); emits changed() when the text changed.
     void setValue(wirecalc::Extended value);
 
-    int decimalPlaces() const { return decimalPlaces_; }
-    void setDecimalPlaces(int places);  // default 2; below 0 counts as 0
+    int decimalPlaces() const { return model_.decimalPlaces(); }
+    void setDecimalPlaces(int places) { model_.setDecimalPlaces(places); }  // default 2; below 0 counts as 0
 
-    QString displayFormat() const { return displayFormat_; }
+    QString displayFormat() const { return QString::fromStdString(model_.displayFormat()); }
     void setDisplayFormat(const QString& format);  // default ",0.##"
 
     // The field's text: what it holds while editing, also while the display
     // format or the calculator is shown in its place.
-    QString text() const;
+    QString text() const { return QString::fromStdString(model_.text()); }
 
     // Names the field for assistive technology. The name goes to the editable
     // text inside, which is what a screen reader meets when the field has the
     // focus; the field's own frame is not announced separately.
     void setAccessibleName(const QString& name);
 
-    bool isCalculatorOpen() const { return mode_ == Mode::Calculator; }
+    bool isCalculatorOpen() const { return model_.mode() == FieldMode::Calculator; }
 
 signals:
     void changed();
@@ -58,49 +62,21 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // What the edit box shows: the display format without the focus, the
-    // editing text with it, or the calculator's text while that is open.
-    enum class Mode { Display, Editing, Calculator };
-
-    bool handleKey(QKeyEvent* event);
-    bool handleCalculatorKey(QKeyEvent* event);
-    void handleFocusIn(QFocusEvent* event);
+    bool handleEditEvent(QEvent* event);
     bool handleFocusOut(QFocusEvent* event);
-    void showContextMenu(QContextMenuEvent* event);
-    void placeButton();
-
-    void enter(Qt::FocusReason reason);
-    void leave();
-    void type(const QString& typed);
-    void paste(const QString& clipboardText);
-    void revert();
-    QString withSelectionReplaced(const QString& insertion) const;
-
-    void buttonClicked();
+    bool paste(const QString& clipboardText);
     CalculatorPopup* calculatorPopup();
-    void openCalculator();
-    void pressCalculator(CalculatorKey key);
-    void takeResult(bool completePending);
-    void closeCalculator();
-    void showCalculatorText();
 
-    QString editingTextOf(Extended value) const;
-    void setEditingText(const QString& text, bool notify);
-    void showInEdit(const QString& text, Qt::Alignment alignment);
-    void storeValue(Extended value);
-    void showDisplay();
+    // Does what the model answered (field_model.h); true when it took the key.
+    bool act(const FieldOutcome& outcome);
+    // Shows what the model says, then fires the change event when `changed`.
+    void refresh(bool changed = false);
 
-    const LocaleSeparators& separators_;
-    QLineEdit* edit_;
-    QToolButton* button_;
+    const UserFeedback& feedback_;
+    FieldModel model_;
+    FieldEditBox* edit_;
+    CalculatorButton* button_;
     CalculatorPopup* popup_ = nullptr;
-    CalculatorEngine engine_{0.0};
-    Mode mode_ = Mode::Display;
-    Extended value_ = 0.0L;
-    QString editingText_;  // the field's text whenever the edit box shows something else
-    int decimalPlaces_ = 2;
-    QString displayFormat_ = QStringLiteral(",0.##");
-    bool rewriting_ = false;  // the edit box changes by the field's own hand
 };
 
 }  // namespace wirecalc::ui

@@ -105,20 +105,21 @@ template<class Control> TabStop TabStopOf()
         return TabStop::Never;
 }
 
-template<class Control> Control* NewControl(QWidget* parent, const LocaleSeparators& separators)
+template<class Control>
+Control* NewControl(QWidget* parent, const LocaleSeparators& separators, const UserFeedback& feedback)
 {
     if constexpr (std::is_same_v<Control, TRxCalcEdit>)
-        return new TRxCalcEdit(separators, parent);
+        return new TRxCalcEdit(separators, feedback, parent);
     else
         return new Control(parent);
 }
 
 template<class Control>
 void Create(TForm1& form, Control* TForm1::*slot, const ControlRow& row, QWidget* client, const LayoutScale& scale,
-            const LocaleSeparators& separators, FocusNavigation& navigation)
+            const LocaleSeparators& separators, const UserFeedback& feedback, FocusNavigation& navigation)
 {
     QWidget* parent = row.parent ? static_cast<QWidget*>(form.*row.parent) : client;
-    auto* control = NewControl<Control>(parent, separators);
+    auto* control = NewControl<Control>(parent, separators, feedback);
     form.*slot = control;
     control->setObjectName(QLatin1String(row.name));
     control->setGeometry(scale.apply(row.bounds));
@@ -152,10 +153,11 @@ void Attach(TForm1&, QWidget*, FormHandler)
 }  // namespace
 
 void BuildForm(TForm1& form, QWidget* client, const LayoutScale& scale, const LocaleSeparators& separators,
-               FocusNavigation& navigation)
+               const UserFeedback& feedback, FocusNavigation& navigation)
 {
     for (const ControlRow& row : FormLayout())
-        std::visit([&](auto slot) { Create(form, slot, row, client, scale, separators, navigation); }, row.control);
+        std::visit([&](auto slot) { Create(form, slot, row, client, scale, separators, feedback, navigation); },
+                   row.control);
 }
 
 void AttachHandlers(TForm1& form)

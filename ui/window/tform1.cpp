@@ -7,7 +7,6 @@
 #include "calc/calc_state.h"
 #include "calc/calculate.h"
 #include "calc/format_result.h"
-#include "ui/controls/error_report.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radio_button.h"
 #include "ui/controls/rx_calc_edit.h"
@@ -36,8 +35,9 @@ QSize ControlsExtent(const QWidget* client)
 
 }  // namespace
 
-TForm1::TForm1(CalcState& state, const LocaleSeparators& separators, int pixelsPerInch, QWidget* parent)
-    : QScrollArea(parent), state_(state), separators_(separators)
+TForm1::TForm1(CalcState& state, const LocaleSeparators& separators, const UserFeedback& feedback, int pixelsPerInch,
+               QWidget* parent)
+    : QScrollArea(parent), state_(state), separators_(separators), feedback_(feedback)
 {
     InstallFormAccessibility();
     setObjectName(QStringLiteral("Form1"));
@@ -53,7 +53,7 @@ TForm1::TForm1(CalcState& state, const LocaleSeparators& separators, int pixelsP
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
     auto* client = new QWidget(this);
-    BuildForm(*this, client, LayoutScale(pixelsPerInch, fontMetrics().height()), separators_, navigation_);
+    BuildForm(*this, client, LayoutScale(pixelsPerInch, fontMetrics().height()), separators_, feedback_, navigation_);
     client->setMinimumSize(ControlsExtent(client));
     setWidget(client);
     AttachHandlers(*this);
@@ -72,47 +72,47 @@ TForm1::TForm1(CalcState& state, const LocaleSeparators& separators, int pixelsP
 
 void TForm1::RxCalcEdit1Change()
 {
-    RunGuarded([this] { StoreWireLength(state_, RxCalcEdit1->value()); });
+    RunGuarded(feedback_, [this] { StoreWireLength(state_, RxCalcEdit1->readAndStoreValue()); });
 }
 
 void TForm1::RxCalcEdit2Change()
 {
-    RunGuarded([this] { StoreSupplyVoltage(state_, RxCalcEdit2->value()); });
+    RunGuarded(feedback_, [this] { StoreSupplyVoltage(state_, RxCalcEdit2->readAndStoreValue()); });
 }
 
 void TForm1::RxCalcEdit3Change()
 {
-    RunGuarded([this] { StoreLoadCurrent(state_, RxCalcEdit3->value()); });
+    RunGuarded(feedback_, [this] { StoreLoadCurrent(state_, RxCalcEdit3->readAndStoreValue()); });
 }
 
 void TForm1::RadioButton1Click()
 {
-    RunGuarded([this] { SelectCopper(state_); });
+    RunGuarded(feedback_, [this] { SelectCopper(state_); });
 }
 
 void TForm1::RadioButton2Click()
 {
-    RunGuarded([this] { SelectAluminium(state_); });
+    RunGuarded(feedback_, [this] { SelectAluminium(state_); });
 }
 
 void TForm1::RadioButton3Click()
 {
-    RunGuarded([this] { SelectOneConductor(state_); });
+    RunGuarded(feedback_, [this] { SelectOneConductor(state_); });
 }
 
 void TForm1::RadioButton4Click()
 {
-    RunGuarded([this] { SelectTwoConductors(state_); });
+    RunGuarded(feedback_, [this] { SelectTwoConductors(state_); });
 }
 
 void TForm1::Button1Click()
 {
-    RunGuarded([this] {
+    RunGuarded(feedback_, [this] {
         // The fields are read in the order Calculate takes them.
-        const Extended section = RxCalcEdit4->value();
-        const Extended voltage = RxCalcEdit2->value();
-        const Extended length = RxCalcEdit1->value();
-        const Extended current = RxCalcEdit3->value();
+        const Extended section = RxCalcEdit4->readAndStoreValue();
+        const Extended voltage = RxCalcEdit2->readAndStoreValue();
+        const Extended length = RxCalcEdit1->readAndStoreValue();
+        const Extended current = RxCalcEdit3->readAndStoreValue();
         Calculate(state_, section, voltage, length, current);
         Panel3->setText(ResultText(state_.WireResistance, separators_));
         Panel2->setText(ResultText(state_.VoltageDrop, separators_));
@@ -122,17 +122,17 @@ void TForm1::Button1Click()
 
 void TForm1::RxCalcEdit4Change()
 {
-    RunGuarded([this] { StoreSectionValue(state_, RxCalcEdit4->value()); });
+    RunGuarded(feedback_, [this] { StoreSectionValue(state_, RxCalcEdit4->readAndStoreValue()); });
 }
 
 void TForm1::RadioButton6Click()
 {
-    RunGuarded([this] { SelectAreaEntry(state_); });
+    RunGuarded(feedback_, [this] { SelectAreaEntry(state_); });
 }
 
 void TForm1::RadioButton5Click()
 {
-    RunGuarded([this] { SelectDiameterEntry(state_); });
+    RunGuarded(feedback_, [this] { SelectDiameterEntry(state_); });
 }
 
 bool TForm1::focusNextPrevChild(bool next)

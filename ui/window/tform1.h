@@ -10,13 +10,17 @@
 // main owns and hands to the window;
 // Button1Click runs Calculate and only then writes the three result boxes
 // with FormatResult. Every handler runs through RunGuarded, which reports an
-// error (to the application's error box) instead of unwinding through Qt.
+// error (to the application's error box, through the UserFeedback that main
+// hands down) instead of unwinding through Qt. The handlers read a field with
+// readAndStoreValue: each read also stores the number the field falls back
+// to on Escape.
 // The keyboard rules (Tab stops, arrow keys within a panel) live in
 // focus_navigation.h; the window's fonts in window_font.h.
 #include <QScrollArea>
 
 #include "calc/calc_state.h"
 #include "calc/locale_separators.h"
+#include "ui/controls/user_feedback.h"
 #include "ui/window/focus_navigation.h"
 
 class QLabel;
@@ -36,11 +40,13 @@ class TRxLabel;
 class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
-    // `state` and `separators` are the program's and outlive the window;
-    // the fields read the separators as they are at each use.
-    // `pixelsPerInch`: the display's logical density; the layout is stored
-    // for 96.
-    TForm1(CalcState& state, const LocaleSeparators& separators, int pixelsPerInch = 96, QWidget* parent = nullptr);
+    // `state`, `separators` and `feedback` are the program's and outlive the
+    // window; the fields read the separators as they are at each use, and
+    // report their errors and beep through `feedback`, as the handlers report
+    // theirs. `pixelsPerInch`: the display's logical density; the layout is
+    // stored for 96.
+    TForm1(CalcState& state, const LocaleSeparators& separators, const UserFeedback& feedback, int pixelsPerInch = 96,
+           QWidget* parent = nullptr);
 
     // The window's place on the screen, frame and title bar included.
     static constexpr QRect kOuterGeometry{231, 108, 536, 296};
@@ -99,6 +105,7 @@ private:
 
     CalcState& state_;
     const LocaleSeparators& separators_;
+    const UserFeedback& feedback_;
     FocusNavigation navigation_;
     bool shown_ = false;
 };
