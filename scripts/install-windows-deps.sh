@@ -7,6 +7,10 @@ set -euo pipefail
 packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev
   googletest wine wine64 nsis zip unzip
+  imagemagick                                         # the program icon
+  fonts-wine fonts-liberation fonts-dejavu-core       # the window tests' faces
+  xvfb xauth openbox xdotool x11-utils                # the real window
+  tesseract-ocr tesseract-ocr-eng                     # reads its results from a screenshot
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

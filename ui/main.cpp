@@ -4,8 +4,8 @@
 #include "calc/locale_separators.h"
 #include "ui/app/application.h"
 #include "ui/app/error_display.h"
-#include "ui/app/font_configuration.h"
 #include "ui/controls/user_feedback.h"
+#include "ui/desktop/desktop.h"
 #include "ui/window/tform1.h"
 
 int main(int argc, char** argv)
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     // long as the program; the separators are in place before the window.
     wirecalc::CalcState state;
     wirecalc::LocaleSeparators separators = wirecalc::UserLocaleSeparators();
-    wirecalc::ui::UseProgramFontConfiguration();
+    wirecalc::ui::desktop::PrepareFonts();
     wirecalc::ui::Application application(argc, argv, separators);
     // Errors go to the application's error box, refused input beeps.
     const wirecalc::ui::UserFeedback feedback{wirecalc::ui::ShowErrorMessage, wirecalc::ui::Application::beep};

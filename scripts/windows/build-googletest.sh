@@ -6,23 +6,13 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/mingw-w64-x86_64.cmake
+. "$here/build-cache.sh"
 
 version=$(dpkg-query -W -f='${Version}' googletest)
-key=$( { echo "$version"; cat "$toolchain"; } | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/wirecalc
-prefix=$cache/googletest-${version%%-*}-windows-$key
-mkdir -p "$cache"
+build_cache_open googletest "$build_cache_dir/googletest-${version%%-*}-windows-$(build_cache_key "$toolchain" "$version")"
 
-exec 9>"$cache/googletest-build.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
-rm -rf "$prefix"
-
-work=$(mktemp -d "$cache/googletest-build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" >&2
-cmake --build "$work" --parallel "$(nproc)" >&2
-cmake --install "$work" >&2
-touch "$prefix/.complete"
-echo "$prefix"
+cmake -S /usr/src/googletest -B "$build_cache_work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$build_cache_prefix" >&2
+cmake --build "$build_cache_work" --parallel "$(nproc)" >&2
+cmake --install "$build_cache_work" >&2
+build_cache_close

@@ -9,6 +9,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/mingw-w64-x86_64.cmake
+. "$here/build-cache.sh"
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
@@ -24,19 +25,8 @@ options=(
   -no-feature-network -no-feature-sql -no-feature-printsupport
   -no-feature-tabletevent -no-feature-androiddeployqt
 )
-key=$( { echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/wirecalc
-prefix=$cache/qt-$upstream-windows-$key
-mkdir -p "$cache"
-
-# One build at a time per machine; a second caller waits and reuses it.
-exec 9>"$cache/qt-build.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
-rm -rf "$prefix"
-
-work=$(mktemp -d "$cache/qt-build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+build_cache_open qt "$build_cache_dir/qt-$upstream-windows-$(build_cache_key "$toolchain" "$version" "${options[@]}")"
+prefix=$build_cache_prefix work=$build_cache_work
 echo "build-qt: building Qt $upstream for Windows into $prefix" >&2
 
 # apt-get source needs deb-src entries: made from the machine's own deb
@@ -72,5 +62,4 @@ cd "$work/build"
   -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" >&2
 cmake --build . --parallel "$(nproc)" >&2
 cmake --install . >&2
-touch "$prefix/.complete"
-echo "$prefix"
+build_cache_close

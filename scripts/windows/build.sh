@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds wirecalc for 64-bit Windows and, with --test, runs its tests
-# under Wine. Installs what it needs from Debian; GoogleTest is built once
-# per machine and cached.
+# under Wine. Installs what it needs from Debian; GoogleTest and the static
+# Qt are built once per machine and cached.
 #   scripts/windows/build.sh [--test] [BUILD_DIR]   (default build/windows)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,24 +19,32 @@ done
 
 scripts/install-windows-deps.sh
 googletest=$("$here/build-googletest.sh" | tail -n 1)
+qt=$("$here/build-qt.sh" | tail -n 1)
 
 # Wine keeps its state in a prefix of this run's own, so runs never meet;
 # made before the tests, so no test pays for setting it up.
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/wirecalc-wine.XXXXXX")
 export WINEDEBUG=-all
+# No menu entries or file associations of the installer test on the host's
+# desktop.
+export WINEDLLOVERRIDES=winemenubuilder.exe=d
 cleanup() {
   wineserver -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
 wineboot --init >/dev/null 2>&1
+# Windows draw on the X display when there is one (the real-window tests),
+# else on Wine's null driver (the offscreen window tests).
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f >/dev/null 2>&1
 
 mkdir -p "$(dirname "$build_dir")"
 cmake -S . -B "$build_dir" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/$here/mingw-w64-x86_64.cmake" \
-  -DCMAKE_FIND_ROOT_PATH="$googletest" -DCMAKE_PREFIX_PATH="$googletest" \
-  -DWIRECALC_BUILD_UI=OFF -DWIRECALC_BUILD_BENCHMARKS=OFF >"$build_dir.configure.log" 2>&1 \
+  -DCMAKE_FIND_ROOT_PATH="$googletest;$qt" -DCMAKE_PREFIX_PATH="$googletest;$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(dpkg -L qt6-base-dev | sed -n 's|/Qt6HostInfo/Qt6HostInfoConfig.cmake$||p')" \
+  -DWIRECALC_BUILD_BENCHMARKS=OFF >"$build_dir.configure.log" 2>&1 \
   || { cat "$build_dir.configure.log"; exit 1; }
 cmake --build "$build_dir" --parallel "$(nproc)"
 if [ "$test" = yes ]; then

@@ -16,7 +16,7 @@
 #include "ui/app/app_title.h"
 #include "ui/app/application.h"
 #include "ui/app/error_display.h"
-#include "ui/app/font_configuration.h"
+#include "ui/desktop/desktop.h"
 #include "ui/window/form_layout.h"
 #include "ui/window/layout_scaling.h"
 #include "ui/window/window_font.h"
@@ -25,6 +25,16 @@ namespace {
 
 // The separators that the application keeps current, as main's are.
 wirecalc::LocaleSeparators programSeparators;
+
+// The first scalable face of the program's that the desktop has.
+QString ScalableFace()
+{
+    const QStringList listed = QFontDatabase::families();
+    for (const QString& face : wirecalc::ui::desktop::ScalableFaces())
+        if (listed.contains(face))
+            return face;
+    return {};
+}
 
 }  // namespace
 
@@ -108,10 +118,12 @@ void WindowAppTest::programFonts_data()
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("height");
+    // Liberation Sans and Arial share their metrics.
+    QVERIFY(!ScalableFace().isEmpty());
     QTest::newRow("window font") << wirecalc::ui::WindowFont(11) << "MS Sans Serif" << 13;
-    QTest::newRow("window font at 120 dpi") << wirecalc::ui::WindowFont(14) << "Liberation Sans" << 16;
-    QTest::newRow("upper banner") << wirecalc::ui::BannerFont(19) << "Liberation Sans" << 21;
-    QTest::newRow("lower banner") << wirecalc::ui::BannerFont(11) << "Liberation Sans" << 12;
+    QTest::newRow("window font at 120 dpi") << wirecalc::ui::WindowFont(14) << ScalableFace() << 16;
+    QTest::newRow("upper banner") << wirecalc::ui::BannerFont(19) << ScalableFace() << 21;
+    QTest::newRow("lower banner") << wirecalc::ui::BannerFont(11) << ScalableFace() << 12;
 }
 
 // Under the program's own font configuration (as main() sets it up) each
@@ -246,7 +258,7 @@ void WindowAppTest::windowOnAnotherDensity()
 
 int main(int argc, char** argv)
 {
-    wirecalc::ui::UseProgramFontConfiguration();
+    wirecalc::ui::desktop::PrepareFonts();
     wirecalc::ui::Application application(argc, argv, programSeparators);
     WindowAppTest test;
     return QTest::qExec(&test, argc, argv);

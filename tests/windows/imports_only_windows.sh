@@ -9,6 +9,8 @@ system=${WINEPREFIX:-$HOME/.wine}/drive_c/windows/system32
 status=0
 for program in "$@"; do
   while read -r dll; do
+    # API sets: names of Windows' own contracts, which its loader maps.
+    [[ ${dll,,} == api-ms-win-* || ${dll,,} == ext-ms-win-* ]] && continue
     if [ -z "$(find "$system" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
       echo "$(basename "$program") imports $dll, which Windows does not have"; status=1
     fi

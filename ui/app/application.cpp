@@ -11,6 +11,7 @@
 
 #include "calc/locale_separators.h"
 #include "ui/app/app_title.h"
+#include "ui/desktop/desktop.h"
 #include "ui/window/layout_scaling.h"
 #include "ui/window/window_font.h"
 
@@ -42,8 +43,7 @@ Application::Application(int& argc, char** argv, LocaleSeparators& separators)
     : QApplication(argc, argv), separators_(separators)
 {
     setApplicationName(ApplicationTitle(applicationFilePath()));
-    // Lets the desktop match the window with its menu entry and icon.
-    setDesktopFileName(QStringLiteral(WIRECALC_APP_ID));
+    desktop::JoinDesktop(*this);
     setWindowIcon(QIcon(QPixmap::fromImage(ReadXpm(QResource(QStringLiteral(":/MAINICON")).uncompressedData()))));
     // The program's one font, also in its pop-up windows and message boxes:
     // no second face is loaded at start-up.

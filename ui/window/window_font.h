@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's fonts. "MS Sans Serif" is not a Linux font: Wine's bitmap
-// face of that name (Debian's fonts-wine) has the same cell and the same
-// advance widths, so every caption fills exactly the box the layout gives
-// it. It has that one size only; Liberation Sans, close in shape, stands in
-// at other sizes (a display of another density) and where it is missing.
+// The window's fonts. The bitmap face "MS Sans Serif" has the cell and the
+// advance widths the layout is made for, so every caption fills exactly the
+// box the layout gives it. It has that one size only; a scalable face close
+// in shape stands in at other sizes (a display of another density) and
+// where it is missing. Where the faces come from is the desktop's matter
+// (ui/desktop).
 #include <QFont>
 
 namespace wirecalc::ui {
-
-// Wine's bitmap face: Debian ships it outside the fontconfig search path.
-inline constexpr char kBitmapFaceFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
 // The window font's character height in pixels at 96 pixels per inch, the
 // size the layout is stored for.
