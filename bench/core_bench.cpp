@@ -25,14 +25,30 @@ struct FieldValues {
 constexpr FieldValues kTypicalInputs[] = {
     {0.001L, 12.0L, 1.0L, 0.01L},  // the fields' values at start
     {1.0L, 220.0L, 10.0L, 10.0L},  // 1 mm diameter, 10 m, 220 V, 10 A
-    {2.5L, 230.0L, 35.0L, 16.0L},   {1.5L, 24.0L, 120.0L, 4.5L},
-    {16.0L, 400.0L, 250.0L, 63.0L}, {0.75L, 12.0L, 8.5L, 2.2L},
+    {2.5L, 230.0L, 35.0L, 16.0L},
+    {1.5L, 24.0L, 120.0L, 4.5L},
+    {16.0L, 400.0L, 250.0L, 63.0L},
+    {0.75L, 12.0L, 8.5L, 2.2L},
 };
 
 // Small, typical, grouped thousands, exponent form and negative results.
 constexpr float kSpreadOfValues[] = {
-    0.0004f,    0.35f,       0.446f,    4.456f,      11.65f,  35.0f,   215.54f,  999.9999f,
-    1234.5678f, 12345.6789f, 123456.7f, 16777216.0f, FLT_MAX, -35.25f, -0.0625f, -9999.95f,
+    0.0004f,
+    0.35f,
+    0.446f,
+    4.456f,
+    11.65f,
+    35.0f,
+    215.54f,
+    999.9999f,
+    1234.5678f,
+    12345.6789f,
+    123456.7f,
+    16777216.0f,
+    FLT_MAX,
+    -35.25f,
+    -0.0625f,
+    -9999.95f,
 };
 
 CalcState StartState(bool diameterEntry)

@@ -30,8 +30,8 @@ constexpr std::size_t kMaxRowBytes = 65536;
 // Ends the echo of a row cut at kMaxRowBytes.
 constexpr std::string_view kCutMark = "[cut]";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kResultColumns[] = {"resistance",   "drop",       "load_voltage",
-                                               "drop_percent", "power_loss", "error"};
+constexpr std::string_view kResultColumns[] = {
+    "resistance", "drop", "load_voltage", "drop_percent", "power_loss", "error"};
 constexpr std::string_view kExactColumns[] = {"resistance_exact", "drop_exact", "load_voltage_exact"};
 
 std::string FaultText(CsvFault fault)
@@ -138,8 +138,7 @@ private:
             Malformed(record, FaultText(record.fault));
         } else if (record.cellCount != kInputColumnCount) {
             Malformed(record,
-                      "expected " + std::to_string(kInputColumnCount) + " cells, found " +
-                          std::to_string(record.cellCount));
+                "expected " + std::to_string(kInputColumnCount) + " cells, found " + std::to_string(record.cellCount));
         } else {
             const LineOutcome outcome = CalculateLine(texts);
             if (const auto* results = std::get_if<LineResults>(&outcome)) {
@@ -148,8 +147,8 @@ private:
                 AppendFailure(failed->message);
             } else {
                 const BadValue& bad = std::get<BadValue>(outcome);
-                Malformed(record,
-                          std::string(kInputColumnNames[static_cast<std::size_t>(bad.column)]) + ": " + bad.reason);
+                Malformed(
+                    record, std::string(kInputColumnNames[static_cast<std::size_t>(bad.column)]) + ": " + bad.reason);
             }
         }
         EndCsvRecord(line_);

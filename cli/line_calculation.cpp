@@ -68,8 +68,8 @@ LineOutcome Compute(const LineTexts& texts, const std::array<Extended, 4>& numbe
     } catch (const FloatError& error) {
         return CalculationFailed{error.what()};
     }
-    return LineResults{state.WireResistance, state.VoltageDrop, state.LoadVoltage, state.SupplyVoltage,
-                       state.LoadCurrent};
+    return LineResults{
+        state.WireResistance, state.VoltageDrop, state.LoadVoltage, state.SupplyVoltage, state.LoadCurrent};
 }
 
 }  // namespace

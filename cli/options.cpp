@@ -122,7 +122,7 @@ std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> ar
         for (std::size_t i = 0; i < kInputColumnCount; ++i) {
             if (read.given[i]) {
                 return OptionsError{"--" + std::string(kInputColumnNames[i]) +
-                                    " cannot be used with --batch: each row gives its own values"};
+                    " cannot be used with --batch: each row gives its own values"};
             }
         }
     }

@@ -71,8 +71,8 @@ std::string ResultsText(const LineResults& results, const LocaleSeparators& sepa
 
 }  // namespace
 
-int RunSingleCalculation(const Options& options, const LocaleSeparators& separators, OutputBuffer& out,
-                         OutputBuffer& err)
+int RunSingleCalculation(
+    const Options& options, const LocaleSeparators& separators, OutputBuffer& out, OutputBuffer& err)
 {
     const LineOutcome outcome = CalculateLine(options.values);
     if (const auto* bad = std::get_if<BadValue>(&outcome)) {

@@ -9,7 +9,7 @@ namespace wirecalc::cli {
 
 // Prints the results to out, or the failure to err; returns the exit status.
 // Example: the default values print "resistance:         35.000 Ohm" first.
-int RunSingleCalculation(const Options& options, const LocaleSeparators& separators, OutputBuffer& out,
-                         OutputBuffer& err);
+int RunSingleCalculation(
+    const Options& options, const LocaleSeparators& separators, OutputBuffer& out, OutputBuffer& err);
 
 }  // namespace wirecalc::cli

@@ -11,8 +11,15 @@ namespace wirecalc::fuzz {
 
 // Settings a user's locale can give, the degenerate ones included.
 inline const LocaleSeparators kSettings[] = {
-    {".", ","}, {",", "."}, {",", " "}, {",", "\u00a0"}, {"\u066b", "\u066c"},
-    {".", ""},  {"", ","},  {".", "."}, {",", "'"},
+    {".", ","},
+    {",", "."},
+    {",", " "},
+    {",", "\u00a0"},
+    {"\u066b", "\u066c"},
+    {".", ""},
+    {"", ","},
+    {".", "."},
+    {",", "'"},
 };
 inline constexpr unsigned kSettingCount = sizeof kSettings / sizeof kSettings[0];
 

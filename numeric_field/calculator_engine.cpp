@@ -44,10 +44,18 @@ std::optional<CalculatorKey> CalculatorKeyFor(std::string_view typed, const Loca
     if (typed == "." || typed == "," || (!separators.decimal.empty() && typed == separators.decimal))
         return CalculatorKey::DecimalPoint;
     static constexpr std::pair<std::string_view, CalculatorKey> kKeys[] = {
-        {"+", CalculatorKey::Add},        {"-", CalculatorKey::Subtract},   {"*", CalculatorKey::Multiply},
-        {"/", CalculatorKey::Divide},     {"=", CalculatorKey::Equals},     {"%", CalculatorKey::Percent},
-        {"Q", CalculatorKey::SquareRoot}, {"q", CalculatorKey::SquareRoot}, {"R", CalculatorKey::Reciprocal},
-        {"r", CalculatorKey::Reciprocal}, {"_", CalculatorKey::ChangeSign}, {"C", CalculatorKey::Clear},
+        {"+", CalculatorKey::Add},
+        {"-", CalculatorKey::Subtract},
+        {"*", CalculatorKey::Multiply},
+        {"/", CalculatorKey::Divide},
+        {"=", CalculatorKey::Equals},
+        {"%", CalculatorKey::Percent},
+        {"Q", CalculatorKey::SquareRoot},
+        {"q", CalculatorKey::SquareRoot},
+        {"R", CalculatorKey::Reciprocal},
+        {"r", CalculatorKey::Reciprocal},
+        {"_", CalculatorKey::ChangeSign},
+        {"C", CalculatorKey::Clear},
         {"c", CalculatorKey::Clear},
     };
     for (const auto& [text, key] : kKeys) {

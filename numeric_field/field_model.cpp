@@ -42,8 +42,8 @@ FieldView FieldModel::view() const
     switch (mode_) {
     case FieldMode::Display:
         return {.text = FormatFieldNumber(value_, ParseNumberPattern(displayFormat_), separators_),
-                .alignment = FieldAlignment::Right,
-                .readOnly = false};
+            .alignment = FieldAlignment::Right,
+            .readOnly = false};
     case FieldMode::Editing:
         return {.text = text_, .alignment = FieldAlignment::Left, .readOnly = false};
     case FieldMode::Calculator:

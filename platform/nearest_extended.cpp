@@ -174,8 +174,8 @@ Binary Split(Key key)
 long double ValueOf(Key key)
 {
     const Binary binary = Split(key);
-    return std::ldexp(static_cast<long double>(static_cast<std::uint64_t>(binary.significand)),
-                      static_cast<int>(binary.power));
+    return std::ldexp(
+        static_cast<long double>(static_cast<std::uint64_t>(binary.significand)), static_cast<int>(binary.power));
 }
 
 Key KeyOf(long double magnitude)

@@ -75,11 +75,11 @@ TEST_P(FieldStores, ValueTooLargeLeavesTheTargetUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldStores,
-                         testing::Values(FieldStoreCase{"length", StoreWireLength, &CalcState::WireLength},
-                                         FieldStoreCase{"voltage", StoreSupplyVoltage, &CalcState::SupplyVoltage},
-                                         FieldStoreCase{"current", StoreLoadCurrent, &CalcState::LoadCurrent},
-                                         FieldStoreCase{"section", StoreSectionValue, &CalcState::SectionValue}),
-                         wirecalc::test::CaseName{});
+    testing::Values(FieldStoreCase{"length", StoreWireLength, &CalcState::WireLength},
+        FieldStoreCase{"voltage", StoreSupplyVoltage, &CalcState::SupplyVoltage},
+        FieldStoreCase{"current", StoreLoadCurrent, &CalcState::LoadCurrent},
+        FieldStoreCase{"section", StoreSectionValue, &CalcState::SectionValue}),
+    wirecalc::test::CaseName{});
 
 struct RadioStoreCase {
     const char* name;
@@ -107,15 +107,13 @@ TEST_P(RadioStores, StoreTheirConstantReplacingTheOtherButtonsValue)
     EXPECT_EQ(Words(state), Words(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, RadioStores,
-    testing::Values(
-        RadioStoreCase{"copper", SelectAluminium, SelectCopper, &CalcState::Resistivity, 0x3C8F5C29u},
+INSTANTIATE_TEST_SUITE_P(Buttons, RadioStores,
+    testing::Values(RadioStoreCase{"copper", SelectAluminium, SelectCopper, &CalcState::Resistivity, 0x3C8F5C29u},
         RadioStoreCase{"aluminium", SelectCopper, SelectAluminium, &CalcState::Resistivity, 0x3CD4FDF4u},
-        RadioStoreCase{"one_conductor", SelectTwoConductors, SelectOneConductor, &CalcState::ConductorCount,
-                       0x3F800000u},
-        RadioStoreCase{"two_conductors", SelectOneConductor, SelectTwoConductors, &CalcState::ConductorCount,
-                       0x40000000u},
+        RadioStoreCase{
+            "one_conductor", SelectTwoConductors, SelectOneConductor, &CalcState::ConductorCount, 0x3F800000u},
+        RadioStoreCase{
+            "two_conductors", SelectOneConductor, SelectTwoConductors, &CalcState::ConductorCount, 0x40000000u},
         RadioStoreCase{"diameter_entry", SelectAreaEntry, SelectDiameterEntry, &CalcState::SectionMode, 0x3F800000u},
         RadioStoreCase{"area_entry", SelectDiameterEntry, SelectAreaEntry, &CalcState::SectionMode, 0x00000000u}),
     wirecalc::test::CaseName{});

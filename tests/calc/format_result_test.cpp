@@ -227,8 +227,8 @@ TEST_P(FormatResultSeparators, UsesThem)
     EXPECT_EQ(ReferenceText(GetParam().value, GetParam().separators), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, FormatResultSeparators, testing::ValuesIn(kSeparatorRows),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Separators, FormatResultSeparators, testing::ValuesIn(kSeparatorRows), wirecalc::test::CaseName{});
 
 TEST(FormatResultProgramSeparators, ReadsThemAtTheCall)
 {

@@ -54,8 +54,8 @@ TEST_P(SeparatorFromSettingTable, GivesOneCharacterOrTheDefault)
     EXPECT_EQ(SeparatorFromSetting(GetParam().setting, GetParam().defaultSeparator), GetParam().separator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, SeparatorFromSettingTable, testing::ValuesIn(kSettingRows),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SeparatorFromSettingTable, testing::ValuesIn(kSettingRows), wirecalc::test::CaseName{});
 
 // The locale as the environment names it; nullptr leaves a variable unset.
 struct EnvironmentRow {
@@ -117,8 +117,8 @@ TEST_P(ReadLocaleSeparatorsTable, FillsTheProgramSeparators)
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C") << "the program's own locale must stay untouched";
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, ReadLocaleSeparatorsTable, testing::ValuesIn(kEnvironmentRows),
-                         wirecalc::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Environments, ReadLocaleSeparatorsTable, testing::ValuesIn(kEnvironmentRows), wirecalc::test::CaseName{});
 
 TEST_F(LocaleEnvironment, ResultTextsFollowTheNewLocale)
 {

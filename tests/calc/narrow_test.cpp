@@ -146,22 +146,11 @@ public:
     ValueClass NextClass()
     {
         // Mostly values inside the float range; overflow cases stay few.
-        static constexpr std::array<ValueClass, 16> kMix = {ValueClass::Ordinary,
-                                                            ValueClass::Ordinary,
-                                                            ValueClass::Ordinary,
-                                                            ValueClass::Ordinary,
-                                                            ValueClass::Ordinary,
-                                                            ValueClass::Ordinary,
-                                                            ValueClass::SubnormalResult,
-                                                            ValueClass::SubnormalResult,
-                                                            ValueClass::SubnormalResult,
-                                                            ValueClass::Tie,
-                                                            ValueClass::Tie,
-                                                            ValueClass::Tie,
-                                                            ValueClass::Tie,
-                                                            ValueClass::NearOverflow,
-                                                            ValueClass::AnyExponent,
-                                                            ValueClass::ExtendedSubnormal};
+        static constexpr std::array<ValueClass, 16> kMix = {ValueClass::Ordinary, ValueClass::Ordinary,
+            ValueClass::Ordinary, ValueClass::Ordinary, ValueClass::Ordinary, ValueClass::Ordinary,
+            ValueClass::SubnormalResult, ValueClass::SubnormalResult, ValueClass::SubnormalResult, ValueClass::Tie,
+            ValueClass::Tie, ValueClass::Tie, ValueClass::Tie, ValueClass::NearOverflow, ValueClass::AnyExponent,
+            ValueClass::ExtendedSubnormal};
         return kMix[engine_() % kMix.size()];
     }
 
@@ -257,32 +246,29 @@ TEST_P(NarrowCases, RoundsOrOverflows)
 
 constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, NarrowCases,
+INSTANTIATE_TEST_SUITE_P(Boundaries, NarrowCases,
     testing::Values(NarrowCase{"decimal_0_001", 0.001L, 0x3A83126Fu},
-                    NarrowCase{"tie_rounds_down_to_even", 0x1.000001p0L, 0x3F800000u},
-                    NarrowCase{"tie_rounds_up_to_even", 0x1.000003p0L, 0x3F800002u},
-                    NarrowCase{"just_above_tie", 0x1.0000010000000002p0L, 0x3F800001u},
-                    NarrowCase{"negative_tie", -0x1.000003p0L, 0xBF800002u},
-                    NarrowCase{"largest_float", 0x1.fffffep127L, 0x7F7FFFFFu},
-                    NarrowCase{"just_below_overflow", 0x1.fffffefffffffffep127L, 0x7F7FFFFFu},
-                    NarrowCase{"overflow_threshold", 0x1.ffffffp127L, std::nullopt},
-                    NarrowCase{"negative_overflow_threshold", -0x1.ffffffp127L, std::nullopt},
-                    NarrowCase{"two_to_128", 0x1p128L, std::nullopt}, NarrowCase{"decimal_1e39", 1e39L, std::nullopt},
-                    NarrowCase{"largest_extended", std::numeric_limits<Extended>::max(), std::nullopt},
-                    NarrowCase{"infinity", kInfinity, std::nullopt},
-                    NarrowCase{"negative_infinity", -kInfinity, std::nullopt},
-                    NarrowCase{"smallest_normal", 0x1p-126L, 0x00800000u},
-                    NarrowCase{"rounds_up_to_smallest_normal", 0x1.ffffffp-127L, 0x00800000u},
-                    NarrowCase{"largest_subnormal", 0x1.fffffcp-127L, 0x007FFFFFu},
-                    NarrowCase{"subnormal_tie_to_even", 0x1.4p-148L, 0x00000002u},
-                    NarrowCase{"half_smallest_subnormal", 0x1p-150L, 0x00000000u},
-                    NarrowCase{"negative_half_smallest_subnormal", -0x1p-150L, 0x80000000u},
-                    NarrowCase{"just_above_half_smallest_subnormal", 0x1.0000000000000002p-150L, 0x00000001u},
-                    NarrowCase{"decimal_1e_minus_45", 1e-45L, 0x00000001u},
-                    NarrowCase{"decimal_1e_minus_46", 1e-46L, 0x00000000u},
-                    NarrowCase{"extended_subnormal", std::numeric_limits<Extended>::denorm_min(), 0x00000000u},
-                    NarrowCase{"negative_zero", -0.0L, 0x80000000u}),
+        NarrowCase{"tie_rounds_down_to_even", 0x1.000001p0L, 0x3F800000u},
+        NarrowCase{"tie_rounds_up_to_even", 0x1.000003p0L, 0x3F800002u},
+        NarrowCase{"just_above_tie", 0x1.0000010000000002p0L, 0x3F800001u},
+        NarrowCase{"negative_tie", -0x1.000003p0L, 0xBF800002u},
+        NarrowCase{"largest_float", 0x1.fffffep127L, 0x7F7FFFFFu},
+        NarrowCase{"just_below_overflow", 0x1.fffffefffffffffep127L, 0x7F7FFFFFu},
+        NarrowCase{"overflow_threshold", 0x1.ffffffp127L, std::nullopt},
+        NarrowCase{"negative_overflow_threshold", -0x1.ffffffp127L, std::nullopt},
+        NarrowCase{"two_to_128", 0x1p128L, std::nullopt}, NarrowCase{"decimal_1e39", 1e39L, std::nullopt},
+        NarrowCase{"largest_extended", std::numeric_limits<Extended>::max(), std::nullopt},
+        NarrowCase{"infinity", kInfinity, std::nullopt}, NarrowCase{"negative_infinity", -kInfinity, std::nullopt},
+        NarrowCase{"smallest_normal", 0x1p-126L, 0x00800000u},
+        NarrowCase{"rounds_up_to_smallest_normal", 0x1.ffffffp-127L, 0x00800000u},
+        NarrowCase{"largest_subnormal", 0x1.fffffcp-127L, 0x007FFFFFu},
+        NarrowCase{"subnormal_tie_to_even", 0x1.4p-148L, 0x00000002u},
+        NarrowCase{"half_smallest_subnormal", 0x1p-150L, 0x00000000u},
+        NarrowCase{"negative_half_smallest_subnormal", -0x1p-150L, 0x80000000u},
+        NarrowCase{"just_above_half_smallest_subnormal", 0x1.0000000000000002p-150L, 0x00000001u},
+        NarrowCase{"decimal_1e_minus_45", 1e-45L, 0x00000001u}, NarrowCase{"decimal_1e_minus_46", 1e-46L, 0x00000000u},
+        NarrowCase{"extended_subnormal", std::numeric_limits<Extended>::denorm_min(), 0x00000000u},
+        NarrowCase{"negative_zero", -0.0L, 0x80000000u}),
     wirecalc::test::CaseName{});
 
 TEST(NarrowTest, NaNIsAnInvalidOperation)

@@ -75,31 +75,26 @@ const ReaderCase kReaderCases[] = {
     {"plain_cells", "a,b,c\n", {{1, kOk, 3, {"a", "b", "c"}}}},
     {"crlf_line_ends", "a,b\r\nc,d\r\n", {{1, kOk, 2, {"a", "b"}}, {2, kOk, 2, {"c", "d"}}}},
     {"quoted_comma_and_doubled_quote", "\"x,y\",\"a\"\"b\"\n", {{1, kOk, 2, {"x,y", "a\"b"}}}},
-    {"quoted_cell_ends_at_the_line_end",
-     "\"1\r\n2\",b\nc\n",
-     {{1, CsvFault::UnclosedQuote, 1, {"1"}}, {2, CsvFault::StrayQuote, 2, {"2\"", "b"}}, {3, kOk, 1, {"c"}}}},
-    {"stray_opening_quote_swallows_no_line",
-     "\"2,,\n3\n\n4\r5\n",
-     {{1, CsvFault::UnclosedQuote, 1, {"2,,"}}, {2, kOk, 1, {"3"}}, {4, kOk, 1, {"4"}}, {5, kOk, 1, {"5"}}}},
+    {"quoted_cell_ends_at_the_line_end", "\"1\r\n2\",b\nc\n",
+        {{1, CsvFault::UnclosedQuote, 1, {"1"}}, {2, CsvFault::StrayQuote, 2, {"2\"", "b"}}, {3, kOk, 1, {"c"}}}},
+    {"stray_opening_quote_swallows_no_line", "\"2,,\n3\n\n4\r5\n",
+        {{1, CsvFault::UnclosedQuote, 1, {"2,,"}}, {2, kOk, 1, {"3"}}, {4, kOk, 1, {"4"}}, {5, kOk, 1, {"5"}}}},
     {"last_record_without_line_break", "a\nb,c", {{1, kOk, 1, {"a"}}, {2, kOk, 2, {"b", "c"}}}},
     {"empty_cells", ",,\n", {{1, kOk, 3, {"", "", ""}}}},
     {"quoted_empty_cell_is_no_blank_line", "\"\"\n", {{1, kOk, 1, {""}}}},
     {"blank_lines_skipped_but_counted", "\n\r\n\na\n\nb", {{4, kOk, 1, {"a"}}, {6, kOk, 1, {"b"}}}},
     {"lone_carriage_returns", "a\rb\r", {{1, kOk, 1, {"a"}}, {2, kOk, 1, {"b"}}}},
     {"cells_beyond_the_kept_ones_are_counted", "1,2,3,4,5\n", {{1, kOk, 5, {"1", "2", "3"}}}},
-    {"too_long_record_keeps_its_front",
-     "aaaaaaaaaaaaaaaaaaaa,b\nc\n",
-     {{1, CsvFault::TooLong, 2, {"aaaaaaaaaaaaaaaa", ""}}, {2, kOk, 1, {"c"}}}},
-    {"too_long_open_quote_ends_at_its_line",
-     "\"xxxxxxxxxxxxxxxxxxxx\nx\"\nz\n",
-     {{1, CsvFault::TooLong, 1, {"xxxxxxxxxxxxxxx"}}, {2, CsvFault::StrayQuote, 1, {"x\""}}, {3, kOk, 1, {"z"}}}},
+    {"too_long_record_keeps_its_front", "aaaaaaaaaaaaaaaaaaaa,b\nc\n",
+        {{1, CsvFault::TooLong, 2, {"aaaaaaaaaaaaaaaa", ""}}, {2, kOk, 1, {"c"}}}},
+    {"too_long_open_quote_ends_at_its_line", "\"xxxxxxxxxxxxxxxxxxxx\nx\"\nz\n",
+        {{1, CsvFault::TooLong, 1, {"xxxxxxxxxxxxxxx"}}, {2, CsvFault::StrayQuote, 1, {"x\""}}, {3, kOk, 1, {"z"}}}},
     {"quote_inside_unquoted_cell", "ab\"c,d\n", {{1, CsvFault::StrayQuote, 2, {"ab\"c", "d"}}}},
     {"text_after_closing_quote", "\"ab\"c,d\ne\n", {{1, CsvFault::StrayQuote, 2, {"abc", "d"}}, {2, kOk, 1, {"e"}}}},
     {"unclosed_quote_at_the_line_end", "a,\"bc\nd", {{1, CsvFault::UnclosedQuote, 2, {"a", "bc"}}, {2, kOk, 1, {"d"}}}},
     {"unclosed_quote_at_the_end", "a,\"bc", {{1, CsvFault::UnclosedQuote, 2, {"a", "bc"}}}},
-    {"nul_and_high_bytes_are_text",
-     std::string("a\0b,\xFF\xFE\n", 7),
-     {{1, kOk, 2, {std::string("a\0b", 3), "\xFF\xFE"}}}},
+    {"nul_and_high_bytes_are_text", std::string("a\0b,\xFF\xFE\n", 7),
+        {{1, kOk, 2, {std::string("a\0b", 3), "\xFF\xFE"}}}},
     {"empty_input", "", {}},
 };
 
@@ -112,12 +107,12 @@ TEST_P(CsvReaderTest, ReadsRecords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest,
-                         testing::Combine(testing::ValuesIn(kReaderCases), testing::Values(0, 1, 5)),
-                         [](const testing::TestParamInfo<CsvReaderTest::ParamType>& info) {
-                             const std::size_t blockSize = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param).name) +
-                                 (blockSize == 0 ? "_whole" : "_blocks_of_" + std::to_string(blockSize));
-                         });
+    testing::Combine(testing::ValuesIn(kReaderCases), testing::Values(0, 1, 5)),
+    [](const testing::TestParamInfo<CsvReaderTest::ParamType>& info) {
+        const std::size_t blockSize = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) +
+            (blockSize == 0 ? "_whole" : "_blocks_of_" + std::to_string(blockSize));
+    });
 
 // The cells as written, quotes and all, which a malformed record is shown by.
 struct WrittenCase {
@@ -161,11 +156,10 @@ TEST_P(CsvWrittenTest, KeepsCellsAsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvWrittenTest,
-                         testing::Combine(testing::ValuesIn(kWrittenCases), testing::Values(1000, 1, 5)),
-                         [](const testing::TestParamInfo<CsvWrittenTest::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_blocks_of_" +
-                                 std::to_string(std::get<1>(info.param));
-                         });
+    testing::Combine(testing::ValuesIn(kWrittenCases), testing::Values(1000, 1, 5)),
+    [](const testing::TestParamInfo<CsvWrittenTest::ParamType>& info) {
+        return std::string(std::get<0>(info.param).name) + "_blocks_of_" + std::to_string(std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace wirecalc::cli

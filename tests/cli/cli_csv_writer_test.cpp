@@ -35,12 +35,12 @@ const CellCase kCellCases[] = {
     {"carriage_return", "a\rb", "\"a\rb\""},
     {"spaces_stay_unquoted", " 12 ", " 12 "},
     {"nul_byte_unquoted",
-     std::string("1\0"
-                 "2",
-                 3),
-     std::string("1\0"
-                 "2",
-                 3)},
+        std::string("1\0"
+                    "2",
+            3),
+        std::string("1\0"
+                    "2",
+            3)},
 };
 
 class CsvCellTest : public testing::TestWithParam<CellCase> {};

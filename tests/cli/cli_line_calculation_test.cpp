@@ -35,32 +35,20 @@ void PrintTo(const ResultCase& c, std::ostream* os)
 
 const ResultCase kResultCases[] = {
     {"empty_texts_take_the_start_values", {}, 35.0f, 0.3499999940395355f, 11.649999618530273f},
-    {"start_values_typed",
-     {"1", "12", "0.01", "0.001", "area", "copper", "2"},
-     35.0f,
-     0.3499999940395355f,
-     11.649999618530273f},
+    {"start_values_typed", {"1", "12", "0.01", "0.001", "area", "copper", "2"}, 35.0f, 0.3499999940395355f,
+        11.649999618530273f},
     {"one_conductor", {"", "", "", "", "", "", "1"}, 17.5f, 0.17499999701976776f, 11.824999809265137f},
     {"aluminium", {"", "", "", "", "", "aluminium", ""}, 52.0f, 0.5199999809265137f, 11.479999542236328f},
-    {"diameter_entry",
-     {"10", "220", "10", "1", "diameter", "", ""},
-     0.44563382863998413f,
-     4.456338405609131f,
-     215.5436553955078f},
-    {"start_values_as_diameter",
-     {"", "", "", "", "diameter", "", ""},
-     44563.37890625f,
-     445.6337890625f,
-     -433.6337890625f},
+    {"diameter_entry", {"10", "220", "10", "1", "diameter", "", ""}, 0.44563382863998413f, 4.456338405609131f,
+        215.5436553955078f},
+    {"start_values_as_diameter", {"", "", "", "", "diameter", "", ""}, 44563.37890625f, 445.6337890625f,
+        -433.6337890625f},
     {"zero_length", {"0", "", "", "", "", "", ""}, 0.0f, 0.0f, 12.0f},
     {"negative_current", {"", "", "-1", "", "", "", ""}, 35.0f, -35.0f, 47.0f},
     {"negative_length", {"-1", "", "", "", "", "", ""}, -35.0f, -0.3499999940395355f, 12.350000381469727f},
     {"only_spaces_read_as_zero_not_as_the_start_value", {"   ", "", "", "", "", "", ""}, 0.0f, 0.0f, 12.0f},
-    {"field_syntax_exponent_without_digits",
-     {"1e", " 12 ", "", "", "", "", ""},
-     35.0f,
-     0.3499999940395355f,
-     11.649999618530273f},
+    {"field_syntax_exponent_without_digits", {"1e", " 12 ", "", "", "", "", ""}, 35.0f, 0.3499999940395355f,
+        11.649999618530273f},
 };
 
 class LineResultTest : public testing::TestWithParam<ResultCase> {};
@@ -135,8 +123,10 @@ void PrintTo(const NormalisedCase& c, std::ostream* os)
 }
 
 const NormalisedCase kNormalisedCases[] = {
-    {"comma_as_decimal_point", "1,5", "1.5"},      {"lone_minus_is_negative_zero", "-", "-0"},
-    {"only_spaces_are_zero", "   ", "0"},          {"spaces_around", "  2.5 ", "2.5"},
+    {"comma_as_decimal_point", "1,5", "1.5"},
+    {"lone_minus_is_negative_zero", "-", "-0"},
+    {"only_spaces_are_zero", "   ", "0"},
+    {"spaces_around", "  2.5 ", "2.5"},
     {"comma_before_exponent_digits", ",5e1", "5"},
 };
 
@@ -178,36 +168,25 @@ void PrintTo(const BadValueCase& c, std::ostream* os)
 }
 
 const BadValueCase kBadValueCases[] = {
-    {"word_as_number",
-     {"", "abc", "", "", "", "", ""},
-     InputColumn::Voltage,
-     "'abc' is not a valid floating point value"},
-    {"outside_the_extended_range",
-     {"1e5000", "", "", "", "", "", ""},
-     InputColumn::Length,
-     "'1e5000' is not a valid floating point value"},
-    {"two_decimal_points_once_a_comma_is_read_as_one",
-     {"", "", "1,5.5", "", "", "", ""},
-     InputColumn::Current,
-     "'1,5.5' is not a valid floating point value"},
+    {"word_as_number", {"", "abc", "", "", "", "", ""}, InputColumn::Voltage,
+        "'abc' is not a valid floating point value"},
+    {"outside_the_extended_range", {"1e5000", "", "", "", "", "", ""}, InputColumn::Length,
+        "'1e5000' is not a valid floating point value"},
+    {"two_decimal_points_once_a_comma_is_read_as_one", {"", "", "1,5.5", "", "", "", ""}, InputColumn::Current,
+        "'1,5.5' is not a valid floating point value"},
     {"spaces_are_no_choice", {"", "", "", "", " ", "", ""}, InputColumn::Entry, "' ' is not area or diameter"},
     {"lone_plus", {"", "", "", "+", "", "", ""}, InputColumn::Section, "'+' is not a valid floating point value"},
     {"embedded_nul",
-     {std::string_view("1\0"
-                       "5",
-                       3),
-      "", "", "", "", "", ""},
-     InputColumn::Length,
-     "'1\\x005' is not a valid floating point value"},
-    {"first_bad_column_is_named",
-     {"x", "y", "", "", "", "", ""},
-     InputColumn::Length,
-     "'x' is not a valid floating point value"},
+        {std::string_view("1\0"
+                          "5",
+             3),
+            "", "", "", "", "", ""},
+        InputColumn::Length, "'1\\x005' is not a valid floating point value"},
+    {"first_bad_column_is_named", {"x", "y", "", "", "", "", ""}, InputColumn::Length,
+        "'x' is not a valid floating point value"},
     {"entry_is_case_sensitive", {"", "", "", "", "Area", "", ""}, InputColumn::Entry, "'Area' is not area or diameter"},
-    {"american_spelling",
-     {"", "", "", "", "", "aluminum", ""},
-     InputColumn::Material,
-     "'aluminum' is not copper or aluminium"},
+    {"american_spelling", {"", "", "", "", "", "aluminum", ""}, InputColumn::Material,
+        "'aluminum' is not copper or aluminium"},
     {"three_conductors", {"", "", "", "", "", "", "3"}, InputColumn::Conductors, "'3' is not 1 or 2"},
 };
 
@@ -238,21 +217,16 @@ void PrintTo(const FigureCase& c, std::ostream* os)
 }
 
 const FigureCase kFigureCases[] = {
-    {"start_values",
-     {35.0f, 0.3499999940395355f, 11.649999618530273f, 12.0f, 0.01f},
-     2.9166666169961295,
-     0.0034999998621642603},
-    {"diameter_entry",
-     {0.44563382863998413f, 4.456338405609131f, 215.5436553955078f, 220.0f, 10.0f},
-     2.0256083661859687,
-     44.56338405609131},
+    {"start_values", {35.0f, 0.3499999940395355f, 11.649999618530273f, 12.0f, 0.01f}, 2.9166666169961295,
+        0.0034999998621642603},
+    {"diameter_entry", {0.44563382863998413f, 4.456338405609131f, 215.5436553955078f, 220.0f, 10.0f},
+        2.0256083661859687, 44.56338405609131},
     {"negative_current", {35.0f, -35.0f, 47.0f, 12.0f, -1.0f}, -291.6666666666667, 35.0},
     {"zero_supply_voltage", {35.0f, 0.35f, -0.35f, 0.0f, 0.01f}, std::nullopt, 0.0034999998621642603},
     {"negative_zero_supply_voltage", {35.0f, 0.35f, -0.35f, -0.0f, 0.01f}, std::nullopt, 0.0034999998621642603},
     {"extremes_stay_finite",
-     {3.4028234663852886e38f, 3.4028234663852886e38f, 0.0f, 1.401298464324817e-45f, 3.4028234663852886e38f},
-     2.4283359705420498e+85,
-     1.1579207543382391e+77},
+        {3.4028234663852886e38f, 3.4028234663852886e38f, 0.0f, 1.401298464324817e-45f, 3.4028234663852886e38f},
+        2.4283359705420498e+85, 1.1579207543382391e+77},
 };
 
 class LineFigureTest : public testing::TestWithParam<FigureCase> {};

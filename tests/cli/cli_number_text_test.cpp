@@ -33,15 +33,15 @@ const DecimalsCase kDecimalsCases[] = {
     {"rounds_to_three_decimals", 2.9166666169961295, ".", "2.917"},
     {"locale_decimal_comma", 44.56338405609131, ",", "44,563"},
     {"multibyte_separator", 1.5, "\xD9\xAB",
-     "1\xD9\xAB"
-     "500"},
+        "1\xD9\xAB"
+        "500"},
     {"negative", -291.6666666666667, ".", "-291.667"},
     {"negative_rounding_to_zero_has_no_sign", -0.0004, ".", "0.000"},
     {"negative_zero", -0.0, ".", "0.000"},
     {"just_above_the_zero_rounding", -0.0006, ".", "-0.001"},
     {"large_written_in_full", 1e20, ".", "100000000000000000000.000"},
     {"largest_drop_percent", 2.4283359705420498e+85, ".",
-     "24283359705420497920040831040656673724431237322276935695140604628516503466150985728000.000"},
+        "24283359705420497920040831040656673724431237322276935695140604628516503466150985728000.000"},
 };
 
 class ThreeDecimalsTest : public testing::TestWithParam<DecimalsCase> {};

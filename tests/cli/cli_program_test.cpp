@@ -57,10 +57,10 @@ TEST(ProgramTest, ReadErrorComesAfterTheRowsComputedBeforeIt)
     close(input);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(out.Contents(),
-              "length,voltage,current,section,entry,material,conductors,resistance,drop,load_voltage,drop_percent,"
-              "power_loss,error\r\n"
-              ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n"
-              "100,,,,,,,\"3,500.000\",35.000,-23.000,291.667,0.350,\r\n");
+        "length,voltage,current,section,entry,material,conductors,resistance,drop,load_voltage,drop_percent,"
+        "power_loss,error\r\n"
+        ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n"
+        "100,,,,,,,\"3,500.000\",35.000,-23.000,291.667,0.350,\r\n");
     EXPECT_EQ(err.Contents(), "wirecalc-cli: cannot read the input: Connection reset by peer\n");
 }
 

@@ -45,7 +45,7 @@ TEST(NearestExtended, ReplacesAWrongCandidateByTheNearestValue)
         {"above half the smallest step", test::ExactMidpoint(0, kSubnormalPower) + "1", 0.0L, tiny},
         {"below the binade of 1 ties up", test::ExactMidpoint(~std::uint64_t{0}, -64), 0.5L, 1.0L},
         {"just below that tie", test::DecrementLastDigit(test::ExactMidpoint(~std::uint64_t{0}, -64)), 1.0L,
-         std::nextafter(1.0L, 0.0L)},
+            std::nextafter(1.0L, 0.0L)},
         {"largest finite", test::DecrementLastDigit(maxMidpoint), HUGE_VALL, LDBL_MAX},
         {"midpoint above the largest finite", maxMidpoint, LDBL_MAX, HUGE_VALL},
     };

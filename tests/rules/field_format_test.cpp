@@ -22,9 +22,9 @@ const LocaleSeparators kCommaBlank{",", " "};
 TEST(ParseNumberPattern, ReadsThePlaceholders)
 {
     const std::pair<const char*, NumberPattern> rows[] = {
-        {",0.##", {1, 0, 2, true}},  {",0.###", {1, 0, 3, true}},   {"0.##", {1, 0, 2, false}},
-        {"0", {1, 0, 0, false}},     {"#,##0.00", {1, 2, 2, true}}, {"0.0#", {1, 1, 2, false}},
-        {"00.##", {2, 0, 2, false}}, {"0.##,", {1, 0, 2, false}},  // a comma after the point groups nothing
+        {",0.##", {1, 0, 2, true}}, {",0.###", {1, 0, 3, true}}, {"0.##", {1, 0, 2, false}}, {"0", {1, 0, 0, false}},
+        {"#,##0.00", {1, 2, 2, true}}, {"0.0#", {1, 1, 2, false}}, {"00.##", {2, 0, 2, false}},
+        {"0.##,", {1, 0, 2, false}},  // a comma after the point groups nothing
     };
     for (const auto& [format, pattern] : rows) {
         SCOPED_TRACE(format);
@@ -179,7 +179,7 @@ TEST(FormatFieldNumber, RoundsTheDecimalImageHalfAwayFromZero)
         const std::string exact = test::ExactDecimal(significand, exponent);
         SCOPED_TRACE(testing::Message() << exact << " to " << decimals << " places");
         EXPECT_EQ(FormatFieldNumber(value, EditingPattern(decimals), kPointComma),
-                  RoundOnPaper(ImageOnPaper(exact), decimals));
+            RoundOnPaper(ImageOnPaper(exact), decimals));
     }
 }
 

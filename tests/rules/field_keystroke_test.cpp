@@ -82,7 +82,7 @@ TEST(AcceptsTypedFieldText, JudgesTheTextThatWouldResult)
     };
     for (const KeystrokeRow& row : rows) {
         SCOPED_TRACE(std::string("'") + row.text + "' with " + std::to_string(row.places) + " places, decimal '" +
-                     row.separators.decimal + "'");
+            row.separators.decimal + "'");
         EXPECT_EQ(AcceptsTypedFieldText(row.text, row.places, row.separators), row.accepted);
     }
 }

@@ -134,18 +134,18 @@ TEST_P(FieldViews, DisplayAndEditingText)
     Field field(row.separators, row.places);
     field.model().setDisplayFormat(row.format);
     field.setValue(row.value);
-    EXPECT_EQ(field.model().view(),
-              (FieldView{.text = row.shown, .alignment = FieldAlignment::Right, .readOnly = false}));
+    EXPECT_EQ(
+        field.model().view(), (FieldView{.text = row.shown, .alignment = FieldAlignment::Right, .readOnly = false}));
     EXPECT_EQ(field.model().text(), row.editing);
 
     field.enter();
     EXPECT_EQ(field.model().mode(), FieldMode::Editing);
-    EXPECT_EQ(field.model().view(),
-              (FieldView{.text = row.editing, .alignment = FieldAlignment::Left, .readOnly = false}));
+    EXPECT_EQ(
+        field.model().view(), (FieldView{.text = row.editing, .alignment = FieldAlignment::Left, .readOnly = false}));
 
     EXPECT_EQ(field.leave(), std::nullopt);
-    EXPECT_EQ(field.model().view(),
-              (FieldView{.text = row.shown, .alignment = FieldAlignment::Right, .readOnly = false}));
+    EXPECT_EQ(
+        field.model().view(), (FieldView{.text = row.shown, .alignment = FieldAlignment::Right, .readOnly = false}));
     field.enter();
     EXPECT_EQ(field.box(), row.reentered);
     EXPECT_EQ(field.changes().size(), *row.editing == '\0' ? 0u : 1u);  // setValue's only
@@ -585,13 +585,13 @@ const CalculatorRow kCalculatorRows[] = {
     {"backspace_goes_to_it", 0, "123<", Ending::None, FieldMode::Calculator, "12", {}, 0},
     {"other_characters_are_ignored", 0, "1x", Ending::None, FieldMode::Calculator, "1", {}, 0},
     {"enter_takes_the_result", 0, "1/3", Ending::EnterKey, FieldMode::Editing, "0.33",
-     Texts{"0.333333333333333", "0.33"}, 0},
+        Texts{"0.333333333333333", "0.33"}, 0},
     {"equals_takes_the_result", 0, "1/3=", Ending::None, FieldMode::Editing, "0.33", Texts{"0.333333333333333", "0.33"},
-     0},
+        0},
     {"alt_down_completes_and_takes", 0, "1/3", Ending::AltDown, FieldMode::Editing, "0.33",
-     Texts{"0.333333333333333", "0.33"}, 0},
+        Texts{"0.333333333333333", "0.33"}, 0},
     {"button_completes_and_takes", 0, "1/3", Ending::Button, FieldMode::Editing, "0.33",
-     Texts{"0.333333333333333", "0.33"}, 0},
+        Texts{"0.333333333333333", "0.33"}, 0},
     {"percent_takes_the_result", 0, "200+10%", Ending::None, FieldMode::Editing, "220", Texts{"220"}, 0},
     {"rounds_as_shown", 0, "2.675=", Ending::None, FieldMode::Editing, "2.68", Texts{"2.675", "2.68"}, 0},
     {"rounds_1_005_as_shown", 0, "1.005=", Ending::None, FieldMode::Editing, "1.01", Texts{"1.005", "1.01"}, 0},

@@ -112,11 +112,33 @@ TEST(ParseFieldNumber, KeepsTheSignOfZero)
 TEST(ParseFieldNumber, RefusesWhatIsNoNumber)
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"", "."},     {"+", "."},         {"-", "."},      {"E5", "."},     {"e", "."},      {".e", "x"},
-        {"1E5x", "."}, {"1x", "."},        {"1 2", "."},    {"- 1", "."},    {"1..2", "."},   {"1.2.3", "."},
-        {"--1", "."},  {"+-1", "."},       {"1e+-5", "."},  {"0x10", "."},   {"inf", "."},    {"nan", "."},
-        {"1,5", "."},  {"1.5", ","},       {"1.5", ""},     {"\u0661", "."}, {"1E5000", "."}, {"1E-5000", "."},
-        {"1e\t", "."}, {"1e1000000", "."}, {"1e500e", "."},
+        {"", "."},
+        {"+", "."},
+        {"-", "."},
+        {"E5", "."},
+        {"e", "."},
+        {".e", "x"},
+        {"1E5x", "."},
+        {"1x", "."},
+        {"1 2", "."},
+        {"- 1", "."},
+        {"1..2", "."},
+        {"1.2.3", "."},
+        {"--1", "."},
+        {"+-1", "."},
+        {"1e+-5", "."},
+        {"0x10", "."},
+        {"inf", "."},
+        {"nan", "."},
+        {"1,5", "."},
+        {"1.5", ","},
+        {"1.5", ""},
+        {"\u0661", "."},
+        {"1E5000", "."},
+        {"1E-5000", "."},
+        {"1e\t", "."},
+        {"1e1000000", "."},
+        {"1e500e", "."},
     };
     for (const auto& [text, decimal] : rows) {
         SCOPED_TRACE(std::string("text '") + text + "' decimal '" + decimal + "'");
@@ -136,30 +158,10 @@ TEST(ParseFieldNumber, RefusesNumbersBeyondTheExtendedRange)
 // above all in the last decade before the top of the extended range.
 TEST(IsFieldNumber, AgreesWithTheConversion)
 {
-    for (const char* text : {"0",
-                             "12",
-                             "-1.5e3",
-                             "1e",
-                             "",
-                             "+",
-                             "E5",
-                             "1x",
-                             "1E5000",
-                             "1e499",
-                             "9.99e4931",
-                             "1e4932",
-                             "-1e4932",
-                             "1.1897314953572317649e4932",
-                             "1.18973149535723176505e4932",
-                             "1.1897314953572317651e4932",
-                             "1.2e4932",
-                             "1e4933",
-                             "99999999999e4925",
-                             "0.0000000001e4943",
-                             "1e-4950",
-                             "-1e-4999",
-                             "0e4999",
-                             "0.000e4932"}) {
+    for (const char* text :
+        {"0", "12", "-1.5e3", "1e", "", "+", "E5", "1x", "1E5000", "1e499", "9.99e4931", "1e4932", "-1e4932",
+            "1.1897314953572317649e4932", "1.18973149535723176505e4932", "1.1897314953572317651e4932", "1.2e4932",
+            "1e4933", "99999999999e4925", "0.0000000001e4943", "1e-4950", "-1e-4999", "0e4999", "0.000e4932"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(IsFieldNumber(text, "."), ParseFieldNumber(text, ".").has_value());
     }
@@ -172,10 +174,17 @@ TEST(ConvertFieldText, NormalisesThenConverts)
         LocaleSeparators separators;
         std::optional<Extended> value;
     } rows[] = {
-        {"", kPointComma, 0.0L},          {"-", kPointComma, -0.0L},         {".", kPointComma, 0.0L},
-        {",", kCommaPoint, 0.0L},         {" 12 ", kPointComma, 12.0L},      {"1,234.5", kPointComma, 1234.5L},
-        {"1.5", kCommaBlank, 1.5L},       {"1.5", kCommaPoint, 15.0L},       {"1,5", kCommaPoint, 1.5L},
-        {"+", kPointComma, std::nullopt}, {"E5", kPointComma, std::nullopt},
+        {"", kPointComma, 0.0L},
+        {"-", kPointComma, -0.0L},
+        {".", kPointComma, 0.0L},
+        {",", kCommaPoint, 0.0L},
+        {" 12 ", kPointComma, 12.0L},
+        {"1,234.5", kPointComma, 1234.5L},
+        {"1.5", kCommaBlank, 1.5L},
+        {"1.5", kCommaPoint, 15.0L},
+        {"1,5", kCommaPoint, 1.5L},
+        {"+", kPointComma, std::nullopt},
+        {"E5", kPointComma, std::nullopt},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string("text '") + row.text + "' decimal '" + row.separators.decimal + "'");

@@ -88,8 +88,8 @@ inline QString FocusedControl(const ui::TForm1& form)
 
 inline std::array<float, 11> StateValues(const CalcState& s)
 {
-    return {s.SectionValue, s.SectionMode,   s.WireLength,     s.SectionArea, s.ConductorCount, s.Resistivity,
-            s.LoadCurrent,  s.SupplyVoltage, s.WireResistance, s.VoltageDrop, s.LoadVoltage};
+    return {s.SectionValue, s.SectionMode, s.WireLength, s.SectionArea, s.ConductorCount, s.Resistivity, s.LoadCurrent,
+        s.SupplyVoltage, s.WireResistance, s.VoltageDrop, s.LoadVoltage};
 }
 
 inline bool AllFinite(const CalcState& state)

@@ -66,7 +66,7 @@ void Do(QAccessibleInterface* accessible, const QString& action)
 {
     QAccessibleActionInterface* actions = accessible->actionInterface();
     QVERIFY2(actions && actions->actionNames().contains(action),
-             qPrintable(accessible->text(QAccessible::Name) + " offers no " + action + " action"));
+        qPrintable(accessible->text(QAccessible::Name) + " offers no " + action + " action"));
     actions->doAction(action);
 }
 
@@ -118,8 +118,7 @@ void AccessibilityTest::resultBoxesReadAsTheirResults()
         const char* result;
     };
     const Box boxes[] = {{"Panel3", "Сопротивление провода, ом", "35.000"},
-                         {"Panel2", "Падение U на проводе, В", "0.350"},
-                         {"Panel6", "Напряжение на нагрузке, В", "11.650"}};
+        {"Panel2", "Падение U на проводе, В", "0.350"}, {"Panel6", "Напряжение на нагрузке, В", "11.650"}};
     for (const Box& box : boxes) {
         QAccessibleInterface* accessible = AccessibleOf(*form, QLatin1String(box.control));
         QVERIFY2(accessible, box.control);

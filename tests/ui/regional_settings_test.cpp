@@ -46,7 +46,7 @@ void WriteUserSetting(const wchar_t* name, const std::optional<std::wstring>& va
         return;
     }
     RegSetKeyValueW(HKEY_CURRENT_USER, kInternationalKey, name, REG_SZ, value->c_str(),
-                    static_cast<DWORD>((value->size() + 1) * sizeof(wchar_t)));
+        static_cast<DWORD>((value->size() + 1) * sizeof(wchar_t)));
 }
 
 // The user's decimal and thousands separators as the regional settings

@@ -169,7 +169,7 @@ void SoakTest::randomKeystrokesAndClicks()
         } else {
             QWidget* target = popup && percent(random) < 70 ? popup : form.get();
             const QPoint point(std::uniform_int_distribution<int>(0, target->width() - 1)(random),
-                               std::uniform_int_distribution<int>(0, target->height() - 1)(random));
+                std::uniform_int_distribution<int>(0, target->height() - 1)(random));
             QTest::mouseClick(target->windowHandle(), Qt::LeftButton, {}, point);
         }
         if (step % 256 == 0)
@@ -186,7 +186,7 @@ void SoakTest::randomKeystrokesAndClicks()
     QVERIFY(!guard.sawUnexpectedModal());
     QVERIFY(calculations > 100);
     qInfo("%d actions, %d calculations, %lld errors shown", step, calculations,
-          static_cast<long long>(guard.errors().size()));
+        static_cast<long long>(guard.errors().size()));
 }
 
 QTEST_MAIN(SoakTest)

@@ -92,8 +92,8 @@ void WindowAppTest::title()
 
 void WindowAppTest::titleComesFromTheProgramFile()
 {
-    QCOMPARE(wirecalc::ui::Application::title(),
-             wirecalc::ui::ApplicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(
+        wirecalc::ui::Application::title(), wirecalc::ui::ApplicationTitle(QCoreApplication::applicationFilePath()));
     QCOMPARE(wirecalc::ui::Application::title(), QStringLiteral("window_app_test"));
 }
 
@@ -108,7 +108,7 @@ void WindowAppTest::icon()
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     // The application reads the picture itself; Qt's XPM reader agrees.
     QCOMPARE(QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-             picture.convertToFormat(QImage::Format_ARGB32));
+        picture.convertToFormat(QImage::Format_ARGB32));
     wirecalc::test::TestForm form;
     QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
@@ -146,8 +146,8 @@ void WindowAppTest::onlyTheProgramsFacesAreListed()
     const QStringList generic{"Monospace", "Sans Serif", "Serif", "MS Sans Serif"};
     for (const QString& family : QFontDatabase::families())
         QVERIFY2(generic.contains(family) || family.startsWith(QLatin1String("DejaVu ")) ||
-                     family.startsWith(QLatin1String("Liberation ")),
-                 qPrintable(family));
+                family.startsWith(QLatin1String("Liberation ")),
+            qPrintable(family));
     // Characters the window font lacks still come from a face.
     QVERIFY(QFontMetrics(QFont(QStringLiteral("DejaVu Sans"))).inFontUcs4(0x221A));
 }

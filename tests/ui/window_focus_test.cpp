@@ -165,11 +165,11 @@ void WindowFocusTest::clickAnywhereElseKeepsTheFocus()
             QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(x, y));
             ++clicks;
             if (wirecalc::test::FocusedControl(*form) != QLatin1String("RxCalcEdit4"))
-                QFAIL(qPrintable(QString("a click on %1 at %2, %3 took the focus to %4")
-                                     .arg(hit->objectName(), QString::number(x), QString::number(y),
-                                          QApplication::focusWidget()
-                                              ? QApplication::focusWidget()->metaObject()->className()
-                                              : "nothing")));
+                QFAIL(qPrintable(
+                    QString("a click on %1 at %2, %3 took the focus to %4")
+                        .arg(hit->objectName(), QString::number(x), QString::number(y),
+                            QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                        : "nothing")));
         }
     }
     QVERIFY(clicks > 100);

@@ -24,18 +24,18 @@ void WindowKeyboardTest::tabSequence_data()
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QStringList>("visits");
     QTest::newRow("start-up") << QStringList{} << false
-                              << QStringList{"RxCalcEdit1",  "Button1",     "RadioButton6", "RadioButton1",
-                                             "RadioButton4", "RxCalcEdit2", "RxCalcEdit3",  "RxCalcEdit4"};
+                              << QStringList{"RxCalcEdit1", "Button1", "RadioButton6", "RadioButton1", "RadioButton4",
+                                     "RxCalcEdit2", "RxCalcEdit3", "RxCalcEdit4"};
     QTest::newRow("start-up, Shift+Tab") << QStringList{} << true
-                                         << QStringList{"RxCalcEdit3",  "RxCalcEdit2", "RadioButton4", "RadioButton1",
-                                                        "RadioButton6", "Button1",     "RxCalcEdit1",  "RxCalcEdit4"};
+                                         << QStringList{"RxCalcEdit3", "RxCalcEdit2", "RadioButton4", "RadioButton1",
+                                                "RadioButton6", "Button1", "RxCalcEdit1", "RxCalcEdit4"};
     QTest::newRow("aluminium checked") << QStringList{"RadioButton2"} << false
-                                       << QStringList{"RxCalcEdit1",  "Button1",     "RadioButton6", "RadioButton2",
-                                                      "RadioButton4", "RxCalcEdit2", "RxCalcEdit3",  "RxCalcEdit4"};
+                                       << QStringList{"RxCalcEdit1", "Button1", "RadioButton6", "RadioButton2",
+                                              "RadioButton4", "RxCalcEdit2", "RxCalcEdit3", "RxCalcEdit4"};
     QTest::newRow("diameter and one conductor checked, Shift+Tab")
         << QStringList{"RadioButton5", "RadioButton3"} << true
-        << QStringList{"RxCalcEdit3",  "RxCalcEdit2", "RadioButton3", "RadioButton1",
-                       "RadioButton5", "Button1",     "RxCalcEdit1",  "RxCalcEdit4"};
+        << QStringList{"RxCalcEdit3", "RxCalcEdit2", "RadioButton3", "RadioButton1", "RadioButton5", "Button1",
+               "RxCalcEdit1", "RxCalcEdit4"};
 }
 
 void WindowKeyboardTest::tabSequence()

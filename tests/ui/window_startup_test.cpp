@@ -121,7 +121,7 @@ void WindowStartupTest::everyControlWhereTheLayoutPutsIt()
     QCOMPARE(form.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(Label|RxLabel|Panel|RxCalcEdit|Button|"
                                                                            "RadioGroup|RadioButton)[0-9]$")))
                  .size(),
-             29);
+        29);
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), parent.isEmpty() ? form.widget() : form.findChild<QWidget*>(parent));
@@ -287,9 +287,7 @@ void WindowStartupTest::results()
     for (const QString& name : clicks)
         QTest::mouseClick(form->findChild<QRadioButton*>(name), Qt::LeftButton);
     const std::pair<wirecalc::ui::TRxCalcEdit*, QString> typed[] = {{form->RxCalcEdit4, section},
-                                                                    {form->RxCalcEdit1, length},
-                                                                    {form->RxCalcEdit2, voltage},
-                                                                    {form->RxCalcEdit3, current}};
+        {form->RxCalcEdit1, length}, {form->RxCalcEdit2, voltage}, {form->RxCalcEdit3, current}};
     for (const auto& [field, text] : typed)
         if (!text.isNull())
             wirecalc::test::TypeInto(field, text);

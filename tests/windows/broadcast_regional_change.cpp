@@ -6,7 +6,7 @@
 int main()
 {
     DWORD_PTR result = 0;
-    const LRESULT sent = SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
-                                             SMTO_ABORTIFHUNG, 5000, &result);
+    const LRESULT sent = SendMessageTimeoutW(
+        HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 5000, &result);
     return sent ? 0 : 1;
 }

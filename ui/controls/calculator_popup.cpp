@@ -50,8 +50,8 @@ CalculatorPopup::CalculatorPopup(QWidget* field, const LocaleSeparators& separat
     addButton(QStringLiteral("1/x"), QStringLiteral("Reciprocal"), CalculatorKey::Reciprocal, 0, 4);
     for (int digit = 1; digit <= 9; ++digit) {
         addButton(DigitCaption(digit), DigitCaption(digit),
-                  static_cast<CalculatorKey>(static_cast<int>(CalculatorKey::Digit0) + digit), 3 - (digit - 1) / 3,
-                  (digit - 1) % 3);
+            static_cast<CalculatorKey>(static_cast<int>(CalculatorKey::Digit0) + digit), 3 - (digit - 1) / 3,
+            (digit - 1) % 3);
     }
     addButton(DigitCaption(0), DigitCaption(0), CalculatorKey::Digit0, 4, 0);
     addButton(QStringLiteral("±"), QStringLiteral("Change sign"), CalculatorKey::ChangeSign, 4, 1);
@@ -64,8 +64,8 @@ CalculatorPopup::CalculatorPopup(QWidget* field, const LocaleSeparators& separat
     adjustSize();
 }
 
-QPushButton* CalculatorPopup::addButton(const QString& caption, const QString& accessibleName, CalculatorKey key,
-                                        int row, int column, int rowSpan)
+QPushButton* CalculatorPopup::addButton(
+    const QString& caption, const QString& accessibleName, CalculatorKey key, int row, int column, int rowSpan)
 {
     auto* button = new QPushButton(caption, this);
     button->setFocusPolicy(Qt::NoFocus);  // the field keeps the focus

@@ -38,8 +38,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QPushButton* addButton(const QString& caption, const QString& accessibleName, CalculatorKey key, int row,
-                           int column, int rowSpan = 1);
+    QPushButton* addButton(
+        const QString& caption, const QString& accessibleName, CalculatorKey key, int row, int column, int rowSpan = 1);
 
     QWidget* field_;
     const LocaleSeparators& separators_;

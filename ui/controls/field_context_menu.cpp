@@ -9,8 +9,8 @@
 
 namespace wirecalc::ui {
 
-void ShowFieldContextMenu(QLineEdit* edit, QPoint where, bool editable, const UserFeedback& feedback,
-                          const std::function<void()>& paste)
+void ShowFieldContextMenu(
+    QLineEdit* edit, QPoint where, bool editable, const UserFeedback& feedback, const std::function<void()>& paste)
 {
     const bool selection = edit->hasSelectedText();
     QMenu menu(edit);

@@ -14,7 +14,7 @@ namespace wirecalc::ui {
 
 // Shows the menu of `edit` at `where` until it closes. Only Copy and Select
 // All act unless `editable`; Paste runs `paste`.
-void ShowFieldContextMenu(QLineEdit* edit, QPoint where, bool editable, const UserFeedback& feedback,
-                          const std::function<void()>& paste);
+void ShowFieldContextMenu(
+    QLineEdit* edit, QPoint where, bool editable, const UserFeedback& feedback, const std::function<void()>& paste);
 
 }  // namespace wirecalc::ui

@@ -98,7 +98,7 @@ QRect PanelAccessible::characterRect(int offset) const
     const int left = area.left() + (area.width() - metrics.horizontalAdvance(text)) / 2;
     const int top = area.top() + (area.height() - metrics.height()) / 2;
     const QRect character(left + metrics.horizontalAdvance(text.left(offset)), top,
-                          metrics.horizontalAdvance(text.at(offset)), metrics.height());
+        metrics.horizontalAdvance(text.at(offset)), metrics.height());
     return QRect(panel()->mapToGlobal(character.topLeft()), character.size());
 }
 

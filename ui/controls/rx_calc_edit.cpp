@@ -117,7 +117,7 @@ CalculatorPopup* TRxCalcEdit::calculatorPopup()
         return popup_;
     popup_ = new CalculatorPopup(this, model_.separators());
     connect(popup_, &CalculatorPopup::keyClicked, this,
-            [this](CalculatorKey key) { RunGuarded(feedback_, [this, key] { act(model_.pressCalculator(key)); }); });
+        [this](CalculatorKey key) { RunGuarded(feedback_, [this, key] { act(model_.pressCalculator(key)); }); });
     connect(popup_, &CalculatorPopup::pressedOutside, this, [this](QWidget* target) {
         if (target != button_)
             act(model_.closeCalculator());
@@ -163,8 +163,7 @@ bool TRxCalcEdit::handleEditEvent(QEvent* event)
         return handleFocusOut(static_cast<QFocusEvent*>(event));
     case QEvent::ContextMenu:
         ShowFieldContextMenu(edit_, static_cast<QContextMenuEvent*>(event)->globalPos(),
-                             model_.mode() == FieldMode::Editing, feedback_,
-                             [this] { paste(QGuiApplication::clipboard()->text()); });
+            model_.mode() == FieldMode::Editing, feedback_, [this] { paste(QGuiApplication::clipboard()->text()); });
         return true;
     case QEvent::MouseButtonRelease:
         // The middle button pastes the selection on X11: by the paste rule.
@@ -177,7 +176,7 @@ bool TRxCalcEdit::handleEditEvent(QEvent* event)
         // Composed text is typed like keys; the composition itself is not shown.
         if (model_.mode() == FieldMode::Editing)
             act(model_.pressKey(FieldKey::Character, Utf8(static_cast<QInputMethodEvent*>(event)->commitString()),
-                                edit_->aroundSelection()));
+                edit_->aroundSelection()));
         return true;
     default:
         return false;

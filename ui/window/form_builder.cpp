@@ -30,8 +30,8 @@ QString Utf8(const char* text)
 QString CaptionOf(const char* name)
 {
     const auto layout = FormLayout();
-    const auto row = std::find_if(layout.begin(), layout.end(),
-                                  [name](const ControlRow& each) { return std::strcmp(each.name, name) == 0; });
+    const auto row = std::find_if(
+        layout.begin(), layout.end(), [name](const ControlRow& each) { return std::strcmp(each.name, name) == 0; });
     return row == layout.end() ? QString() : Utf8(row->caption);
 }
 
@@ -116,7 +116,7 @@ Control* NewControl(QWidget* parent, const LocaleSeparators& separators, const U
 
 template<class Control>
 void Create(TForm1& form, Control* TForm1::*slot, const ControlRow& row, QWidget* client, const LayoutScale& scale,
-            const LocaleSeparators& separators, const UserFeedback& feedback, FocusNavigation& navigation)
+    const LocaleSeparators& separators, const UserFeedback& feedback, FocusNavigation& navigation)
 {
     QWidget* parent = row.parent ? static_cast<QWidget*>(form.*row.parent) : client;
     auto* control = NewControl<Control>(parent, separators, feedback);
@@ -153,11 +153,11 @@ void Attach(TForm1&, QWidget*, FormHandler)
 }  // namespace
 
 void BuildForm(TForm1& form, QWidget* client, const LayoutScale& scale, const LocaleSeparators& separators,
-               const UserFeedback& feedback, FocusNavigation& navigation)
+    const UserFeedback& feedback, FocusNavigation& navigation)
 {
     for (const ControlRow& row : FormLayout())
-        std::visit([&](auto slot) { Create(form, slot, row, client, scale, separators, feedback, navigation); },
-                   row.control);
+        std::visit(
+            [&](auto slot) { Create(form, slot, row, client, scale, separators, feedback, navigation); }, row.control);
 }
 
 void AttachHandlers(TForm1& form)

@@ -18,7 +18,7 @@ class TForm1;
 // registers each one that can take the focus with `navigation`. The numeric
 // fields use `separators` and `feedback`, which outlive them.
 void BuildForm(TForm1& form, QWidget* client, const LayoutScale& scale, const LocaleSeparators& separators,
-               const UserFeedback& feedback, FocusNavigation& navigation);
+    const UserFeedback& feedback, FocusNavigation& navigation);
 
 // Connects each control's change or click event to its handler. A radio
 // button's handler runs only when the button becomes checked.

@@ -22,7 +22,7 @@ class TRxLabel;
 
 // The TForm1 member a row creates; its type says which kind of control.
 using ControlSlot = std::variant<QLabel * TForm1::*, TPanel * TForm1::*, TRxLabel * TForm1::*, TRxCalcEdit * TForm1::*,
-                                 QPushButton * TForm1::*, TRadioGroup * TForm1::*, TRadioButton * TForm1::*>;
+    QPushButton * TForm1::*, TRadioGroup * TForm1::*, TRadioButton * TForm1::*>;
 
 using FormHandler = void (TForm1::*)();
 

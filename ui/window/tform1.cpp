@@ -36,7 +36,7 @@ QSize ControlsExtent(const QWidget* client)
 }  // namespace
 
 TForm1::TForm1(CalcState& state, const LocaleSeparators& separators, const UserFeedback& feedback, int pixelsPerInch,
-               QWidget* parent)
+    QWidget* parent)
     : QScrollArea(parent), state_(state), separators_(separators), feedback_(feedback)
 {
     InstallFormAccessibility();

@@ -46,7 +46,7 @@ public:
     // theirs. `pixelsPerInch`: the display's logical density; the layout is
     // stored for 96.
     TForm1(CalcState& state, const LocaleSeparators& separators, const UserFeedback& feedback, int pixelsPerInch = 96,
-           QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     // The window's place on the screen, frame and title bar included.
     static constexpr QRect kOuterGeometry{231, 108, 536, 296};

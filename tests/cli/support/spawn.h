@@ -22,6 +22,6 @@ std::vector<std::string> CurrentEnvironment();
 // waits for it and gives its exit code (the negated signal when a signal
 // ended it). Throws when the program cannot start.
 int SpawnAndWait(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                 const std::filesystem::path& in, const std::filesystem::path& out, const std::filesystem::path& err);
+    const std::filesystem::path& in, const std::filesystem::path& out, const std::filesystem::path& err);
 
 }  // namespace wirecalc::test

@@ -45,7 +45,7 @@ std::vector<std::string> CurrentEnvironment()
 }
 
 int SpawnAndWait(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                 const std::filesystem::path& in, const std::filesystem::path& out, const std::filesystem::path& err)
+    const std::filesystem::path& in, const std::filesystem::path& out, const std::filesystem::path& err)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

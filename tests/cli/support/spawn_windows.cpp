@@ -58,7 +58,7 @@ public:
     {
         SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
         handle_ = CreateFileW(path.c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              &inherit, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            &inherit, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle_ == INVALID_HANDLE_VALUE)
             throw std::runtime_error("cannot open " + path.string());
     }
@@ -96,7 +96,7 @@ std::vector<std::string> CurrentEnvironment()
 }
 
 int SpawnAndWait(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                 const std::filesystem::path& in, const std::filesystem::path& out, const std::filesystem::path& err)
+    const std::filesystem::path& in, const std::filesystem::path& out, const std::filesystem::path& err)
 {
     const StreamFile input(in, false);
     const StreamFile output(out, true);
@@ -119,7 +119,7 @@ int SpawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
     PROCESS_INFORMATION process{};
     const std::wstring program = Wide(argv[0]);
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
-                        environmentBlock.data(), nullptr, &startup, &process))
+            environmentBlock.data(), nullptr, &startup, &process))
         throw std::runtime_error("cannot start " + argv[0]);
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD exitCode = 0;
