@@ -23,19 +23,8 @@ helpers=${WIRECALC_BENCH_BUILD:-$root/build/bench-startup}
 cmake -S bench/startup -B "$helpers" -Wno-dev >/dev/null
 cmake --build "$helpers" -j "$(nproc)" >/dev/null
 
-scratch=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb_pid=$!
-read -r number <"$scratch/display"
-export DISPLAY=:$number HOME=$scratch XDG_RUNTIME_DIR=$scratch LC_ALL=C.UTF-8
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+. bench/startup/private_display.sh
+export HOME=$scratch
 
 declare -A times processors memories
 names=(wirecalc minimal xcalc)

@@ -14,21 +14,11 @@ helpers=${WIRECALC_BENCH_BUILD:-$root/build/bench-startup}
 cmake -S bench/startup -B "$helpers" -Wno-dev >/dev/null
 cmake --build "$helpers" -j "$(nproc)" --target map_timer >/dev/null
 
-scratch=$(mktemp -d)
-xvfb_pid=
-cleanup() {
+before_cleanup() {
   WINEPREFIX=$scratch/wine wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$scratch"
 }
-trap cleanup EXIT
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb_pid=$!
-read -r number <"$scratch/display"
-export DISPLAY=:$number XDG_RUNTIME_DIR=$scratch LC_ALL=C.UTF-8
+. bench/startup/private_display.sh
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 wineboot --init >/dev/null 2>&1
 
 declare -A times
