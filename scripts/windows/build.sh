@@ -48,5 +48,9 @@ cmake -S . -B "$build_dir" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
   || { cat "$build_dir.configure.log"; exit 1; }
 cmake --build "$build_dir" --parallel "$(nproc)"
 if [ "$test" = yes ]; then
-  (cd "$build_dir" && ctest --parallel "$(nproc)" --timeout 900 --output-on-failure)
+  # A Wine program now and then fails before it starts, its loader losing
+  # the connection to Wine's server ("wine client error:0: recvmsg:
+  # Connection reset by peer"): a failed test runs once more, and a fault of
+  # the program still fails both runs.
+  (cd "$build_dir" && ctest --parallel "$(nproc)" --timeout 900 --output-on-failure --repeat until-pass:2)
 fi
