@@ -16,12 +16,13 @@ fi
 
 # One run over every file; each place out of style is reported as
 # "FILE:LINE:COLUMN: error: code should be clang-formatted".
-mapfile -t unformatted < <("$clang_format" --dry-run --Werror "${files[@]}" 2>&1 \
-  | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+report=$("$clang_format" --dry-run --Werror "${files[@]}" 2>&1)
+status=$?
+mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
 if [ "${#unformatted[@]}" -gt 0 ]; then
   echo "format_check: ${#unformatted[@]} of ${#files[@]} files are not formatted:"
   printf '  %s\n' "${unformatted[@]}"
   exit 1
 fi
-"$clang_format" --dry-run --Werror "${files[@]}" >/dev/null 2>&1 || { echo "format_check: $clang_format failed"; exit 1; }
+[ "$status" -eq 0 ] || { echo "format_check: $clang_format failed:"; echo "$report"; exit 1; }
 echo "format_check: ${#files[@]} files formatted"
