@@ -14,16 +14,35 @@ toolchain=$here/mingw-w64-x86_64.cmake
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 
-# Bundled third-party libraries only; what the program does not use stays out
-# (the dfsg repack has no wintab, and Debian's cross patch turns the Android
-# deployment tool on).
+# Only what the window, the CLI and their tests use: Core, Gui, Widgets and
+# Test, the windows and offscreen platform plug-ins and the native styles,
+# optimised for size and with link-time code (fat objects, so a plain link
+# still works and the shipped program's -flto link can drop what it never
+# reaches). Every module, image format, dialog and widget the program does not
+# show is left out, which also keeps the first build short. Bundled
+# third-party libraries only (the dfsg repack has no wintab, and Debian's cross
+# patch turns the Android deployment tool on).
 options=(
   -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
+  -optimize-size -ltcg
   -nomake examples -nomake tests
-  -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng -qt-libjpeg
+  -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng -no-libjpeg
   -no-icu -no-fontconfig -no-dbus -no-opengl
-  -no-feature-network -no-feature-sql -no-feature-printsupport
-  -no-feature-tabletevent -no-feature-androiddeployqt
+  -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent -no-feature-xml
+  -no-feature-tabletevent -no-feature-androiddeployqt -no-feature-direct2d -no-feature-vulkan
+  -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+  -no-feature-movie -no-feature-pdf -no-feature-textodfwriter
+  -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  -no-feature-systemtrayicon -no-feature-sessionmanager
+  -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
+  -no-feature-style-stylesheet
+  -no-feature-calendarwidget -no-feature-colordialog -no-feature-columnview -no-feature-commandlinkbutton
+  -no-feature-datawidgetmapper -no-feature-datetimeedit -no-feature-dial -no-feature-errormessage
+  -no-feature-filedialog -no-feature-fontcombobox -no-feature-fontdialog -no-feature-graphicsview
+  -no-feature-inputdialog -no-feature-keysequenceedit -no-feature-lcdnumber -no-feature-mdiarea
+  -no-feature-progressdialog -no-feature-splashscreen -no-feature-syntaxhighlighter
+  -no-feature-textbrowser -no-feature-toolbox -no-feature-wizard
+  -no-feature-tablewidget -no-feature-treewidget -no-feature-listwidget
 )
 build_cache_open qt "$build_cache_dir/qt-$upstream-windows-$(build_cache_key "$toolchain" "$version" "${options[@]}")"
 prefix=$build_cache_prefix work=$build_cache_work
@@ -60,6 +79,8 @@ cd "$work/build"
 "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" >&2
+started=$SECONDS
 cmake --build . --parallel "$(nproc)" >&2
+echo "build-qt: compiled in $((SECONDS - started)) s" >&2
 cmake --install . >&2
 build_cache_close
