@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
-#include <system_error>
 #include <variant>
-
-#include <unistd.h>
 
 #include "calc/format_result.h"
 #include "cli/csv_reader.h"
@@ -19,6 +17,7 @@
 #include "cli/line_calculation.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
+#include "platform/standard_streams.h"
 
 namespace wirecalc::cli {
 
@@ -33,6 +32,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kResultColumns[] = {
     "resistance", "drop", "load_voltage", "drop_percent", "power_loss", "error"};
 constexpr std::string_view kExactColumns[] = {"resistance_exact", "drop_exact", "load_voltage_exact"};
+constexpr std::string_view kChoiceColumns[] = {"chosen_section", "chosen_diameter"};
 
 std::string FaultText(CsvFault fault)
 {
@@ -50,53 +50,102 @@ std::string FaultText(CsvFault fault)
     return {};
 }
 
-std::string ExpectedHeader()
+std::string JoinedNames(std::span<const std::string_view> names)
 {
-    std::string header;
-    for (const std::string_view name : kInputColumnNames) {
-        if (!header.empty())
-            header += ',';
-        header.append(name);
+    std::string joined;
+    for (const std::string_view name : names) {
+        if (!joined.empty())
+            joined += ',';
+        joined.append(name);
     }
-    return header;
+    return joined;
 }
 
-bool IsHeader(const CsvReader& reader)
+const std::string& KnownColumns()
+{
+    static const std::string known = JoinedNames(kInputColumnNames);
+    return known;
+}
+
+// Where each input column stands in the table, as its header names them.
+struct Layout {
+    std::array<std::optional<std::size_t>, kInputColumnCount> cellOf{};
+    std::size_t cellCount = 0;
+    bool choosesSection = false;  // a max_drop column: chosen_section and chosen_diameter are written
+
+    bool Has(InputColumn column) const { return cellOf[static_cast<std::size_t>(column)].has_value(); }
+};
+
+// The layout the header gives, or what is wrong with it.
+std::variant<Layout, std::string> ReadHeader(const CsvReader& reader)
 {
     const CsvRecord& record = reader.Record();
-    if (record.fault != CsvFault::None || record.cellCount != kInputColumnCount)
-        return false;
-    for (std::size_t i = 0; i < kInputColumnCount; ++i) {
-        if (reader.Cell(i) != kInputColumnNames[i])
-            return false;
+    if (record.fault != CsvFault::None)
+        return "the header is not valid CSV: " + FaultText(record.fault);
+    if (record.cellCount > kInputColumnCount) {
+        return "the header has " + std::to_string(record.cellCount) + " cells, more than the " +
+            std::to_string(kInputColumnCount) + " known columns " + KnownColumns();
     }
-    return true;
+    Layout layout;
+    layout.cellCount = record.cellCount;
+    for (std::size_t cell = 0; cell < record.cellCount; ++cell) {
+        const std::string_view name = reader.Cell(cell);
+        const auto* known = std::find(kInputColumnNames.begin(), kInputColumnNames.end(), name);
+        if (known == kInputColumnNames.end())
+            return "unknown column " + QuoteForMessage(name) + "; the known columns are " + KnownColumns();
+        std::optional<std::size_t>& at = layout.cellOf[static_cast<std::size_t>(known - kInputColumnNames.begin())];
+        if (at)
+            return "the column " + std::string(name) + " is named twice";
+        at = cell;
+    }
+    layout.choosesSection = layout.Has(InputColumn::MaxDrop);
+    for (const InputColumn required : {InputColumn::Length, InputColumn::Voltage, InputColumn::Current}) {
+        if (!layout.Has(required))
+            return "the header has no column " + std::string(kInputColumnNames[static_cast<std::size_t>(required)]);
+    }
+    if (!layout.Has(InputColumn::Section) && !layout.choosesSection)
+        return "the header has no column section (nor max_drop, to choose it)";
+    return layout;
 }
 
 // Turns records into output rows, the first record being the header.
 class RowWriter {
 public:
-    RowWriter(const LocaleSeparators& separators, bool exact, OutputBuffer& out, OutputBuffer& err)
-        : separators_(separators), exact_(exact), out_(out), err_(err)
+    RowWriter(const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err)
+        : settings_(settings), out_(out), err_(err)
     {}
 
-    // False when the first record is not the header; nothing is written then.
+    // False when the first record is not a valid header; nothing is written then.
     bool Take(const CsvReader& reader)
     {
-        if (headerSeen_) {
+        if (layout_) {
             WriteRow(reader);
             return true;
         }
         headerSeen_ = true;
-        if (!IsHeader(reader)) {
-            err_.Append(
-                ErrorLine("line " + std::to_string(reader.Record().line) + ": the header must be " + ExpectedHeader()));
+        std::variant<Layout, std::string> header = ReadHeader(reader);
+        if (const auto* problem = std::get_if<std::string>(&header)) {
+            err_.Append(ErrorLine("line " + std::to_string(reader.Record().line) + ": " + *problem));
             return false;
         }
-        line_ = ExpectedHeader();
+        layout_ = std::get<Layout>(header);
+        if (!settings_.header)
+            return true;
+        line_.clear();
+        for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+            if (layout_->cellOf[i]) {
+                if (!line_.empty())
+                    line_ += ',';
+                line_.append(kInputColumnNames[i]);
+            }
+        }
+        if (layout_->choosesSection) {
+            for (const std::string_view name : kChoiceColumns)
+                AppendCsvNextCell(line_, name);
+        }
         for (const std::string_view name : kResultColumns)
             AppendCsvNextCell(line_, name);
-        if (exact_) {
+        if (settings_.exact) {
             for (const std::string_view name : kExactColumns)
                 AppendCsvNextCell(line_, name);
         }
@@ -108,7 +157,8 @@ public:
     int Finish()
     {
         if (!headerSeen_) {
-            err_.Append(ErrorLine("the input is empty; its first line must be the header " + ExpectedHeader()));
+            err_.Append(ErrorLine("the input is empty; its first line must be the header naming the columns, such as "
+                                  "length,voltage,current,section"));
             return kExitUsageError;
         }
         if (failedRows_ == 0)
@@ -121,28 +171,37 @@ private:
     void WriteRow(const CsvReader& reader)
     {
         const CsvRecord& record = reader.Record();
+        const Layout& layout = *layout_;
         ++rows_;
         LineTexts texts{};
-        for (std::size_t i = 0; i < kInputColumnCount; ++i)
-            texts[i] = reader.Cell(i);
+        for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+            if (layout.cellOf[i])
+                texts[i] = reader.Cell(*layout.cellOf[i]);
+        }
         line_.clear();
-        if (record.fault != CsvFault::None || record.cellCount != kInputColumnCount) {
+        if (record.fault != CsvFault::None || record.cellCount != layout.cellCount) {
             AppendEcho(reader);
         } else {
-            AppendCsvCell(line_, texts[0]);
-            for (std::size_t i = 1; i < kInputColumnCount; ++i)
-                AppendCsvNextCell(line_, texts[i]);
+            bool first = true;
+            for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+                if (!layout.cellOf[i])
+                    continue;
+                if (!first)
+                    line_ += ',';
+                first = false;
+                AppendCsvCell(line_, texts[i]);
+            }
         }
 
         if (record.fault != CsvFault::None) {
             Malformed(record, FaultText(record.fault));
-        } else if (record.cellCount != kInputColumnCount) {
+        } else if (record.cellCount != layout.cellCount) {
             Malformed(record,
-                "expected " + std::to_string(kInputColumnCount) + " cells, found " + std::to_string(record.cellCount));
+                "expected " + std::to_string(layout.cellCount) + " cells, found " + std::to_string(record.cellCount));
         } else {
             const LineOutcome outcome = CalculateLine(texts);
             if (const auto* results = std::get_if<LineResults>(&outcome)) {
-                AppendResults(*results);
+                AppendResults(*results, texts[static_cast<std::size_t>(InputColumn::Entry)] == "diameter");
             } else if (const auto* failed = std::get_if<CalculationFailed>(&outcome)) {
                 AppendFailure(failed->message);
             } else {
@@ -155,31 +214,32 @@ private:
         out_.Append(line_);
     }
 
-    // The input cells of a malformed row, as the user needs them to find and
-    // mend its line: cells of a row with a quote fault as they were written,
-    // the cells from the last column on joined as written into that column,
-    // and a cut row marked where it was cut.
+    // The cells of a malformed row in the order written, as the user needs
+    // them to find and mend its line: cells of a row with a quote fault as
+    // they were written, the cells from the last column on joined as written
+    // into that column, and a cut row marked where it was cut.
     void AppendEcho(const CsvReader& reader)
     {
         const CsvRecord& record = reader.Record();
+        const std::size_t columns = layout_->cellCount;
         const bool asWritten = record.fault != CsvFault::None;
         std::array<std::string_view, kInputColumnCount> echo{};
-        for (std::size_t i = 0; i < kInputColumnCount; ++i) {
-            if (i + 1 == kInputColumnCount && record.cellCount > kInputColumnCount) {
+        for (std::size_t i = 0; i < columns; ++i) {
+            if (i + 1 == columns && record.cellCount > columns) {
                 echo[i] = reader.WrittenCellsFrom(i);
             } else {
                 echo[i] = asWritten ? reader.WrittenCell(i) : reader.Cell(i);
             }
         }
-        std::size_t cutColumn = kInputColumnCount;
+        std::size_t cutColumn = columns;
         if (record.fault == CsvFault::TooLong) {
             cutColumn = 0;
-            for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+            for (std::size_t i = 0; i < columns; ++i) {
                 if (!echo[i].empty())
                     cutColumn = i;
             }
         }
-        for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+        for (std::size_t i = 0; i < columns; ++i) {
             if (i > 0)
                 line_ += ',';
             if (i == cutColumn) {
@@ -202,63 +262,85 @@ private:
     void AppendFailure(std::string_view message)
     {
         ++failedRows_;
-        line_.append(",,,,,");  // five empty results
+        if (layout_->choosesSection)
+            line_.append(",,");  // no section chosen
+        line_.append(",,,,,");   // five empty results
         AppendCsvNextCell(line_, message);
-        if (exact_)
+        if (settings_.exact)
             line_.append(",,,");
     }
 
-    void AppendResults(const LineResults& results)
+    void AppendFigureCell(double value)
     {
-        AppendCsvNextCell(line_, FormatResult(results.resistance, separators_));
-        AppendCsvNextCell(line_, FormatResult(results.drop, separators_));
-        AppendCsvNextCell(line_, FormatResult(results.loadVoltage, separators_));
         figure_.clear();
-        if (const std::optional<double> percent = DropPercent(results)) {
-            AppendThreeDecimals(figure_, *percent, separators_.decimal);
+        AppendFigure(figure_, value, settings_.separators);
+        AppendCsvNextCell(line_, figure_);
+    }
+
+    void AppendResults(const LineResults& results, bool diameterEntry)
+    {
+        const LocaleSeparators& separators = settings_.separators;
+        const bool windowValues = results.phases == 1;
+        if (layout_->choosesSection) {
+            if (results.chosenSection) {
+                const double area = NominalArea(*results.chosenSection);
+                AppendFigureCell(area);
+                if (diameterEntry) {
+                    AppendFigureCell(RoundWireDiameter(area));
+                } else {
+                    line_ += ',';
+                }
+            } else {
+                line_.append(",,");
+            }
         }
+        AppendCsvNextCell(line_, FormatResult(results.resistance, separators));
+        figure_.clear();
+        AppendLineResult(figure_, results.drop, windowValues, separators);
         AppendCsvNextCell(line_, figure_);
         figure_.clear();
-        AppendThreeDecimals(figure_, PowerLoss(results), separators_.decimal);
+        AppendLineResult(figure_, results.loadVoltage, windowValues, separators);
         AppendCsvNextCell(line_, figure_);
+        if (const std::optional<double> percent = DropPercent(results)) {
+            AppendFigureCell(*percent);
+        } else {
+            line_ += ',';
+        }
+        AppendFigureCell(PowerLoss(results));
         line_ += ',';  // no error
-        if (exact_) {
-            for (const float value : {results.resistance, results.drop, results.loadVoltage}) {
+        if (settings_.exact) {
+            line_ += ',';
+            AppendShortest(line_, results.resistance);
+            for (const double value : {results.drop, results.loadVoltage}) {
                 line_ += ',';
-                AppendShortestFloat(line_, value);
+                windowValues ? AppendShortest(line_, static_cast<float>(value)) : AppendShortest(line_, value);
             }
         }
     }
 
-    const LocaleSeparators& separators_;
-    bool exact_;
+    const BatchSettings& settings_;
     OutputBuffer& out_;
     OutputBuffer& err_;
     bool headerSeen_ = false;
+    std::optional<Layout> layout_;
     std::uint64_t rows_ = 0;
     std::uint64_t failedRows_ = 0;
     std::string line_;    // the row being written, reused
-    std::string figure_;  // one derived figure, reused
+    std::string figure_;  // one figure, reused
 };
 
 // Reads into block from offset on; 0 at the end of the input.
 std::size_t ReadBlock(int fd, char* block, std::size_t offset)
 {
-    for (;;) {
-        const ssize_t n = ::read(fd, block + offset, kReadBytes - offset);
-        if (n >= 0)
-            return static_cast<std::size_t>(n);
-        if (errno != EINTR)
-            throw std::system_error(errno, std::generic_category(), "cannot read the input");
-    }
+    return platform::ReadSome(fd, block + offset, kReadBytes - offset, "cannot read the input");
 }
 
 }  // namespace
 
-int RunBatch(int inputFd, const LocaleSeparators& separators, bool exact, OutputBuffer& out, OutputBuffer& err)
+int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err)
 {
     CsvReader reader(kInputColumnCount, kMaxRowBytes);
-    RowWriter writer(separators, exact, out, err);
+    RowWriter writer(settings, out, err);
     // Left unfilled: only the bytes read are looked at.
     const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kReadBytes);
     char* const block = buffer.get();

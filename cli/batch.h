@@ -6,12 +6,20 @@
 
 namespace wirecalc::cli {
 
-// Reads the CSV text of inputFd (header
-// "length,voltage,current,section,entry,material,conductors") and writes to
-// out the header and, for each row, its cells followed by
+struct BatchSettings {
+    LocaleSeparators separators;
+    bool exact = false;  // the exact columns too
+    bool header = true;  // the output's header line
+};
+
+// Reads the CSV text of inputFd, whose header names its columns in any order
+// (length, voltage, current and section, or max_drop instead of section, at
+// least), and writes to out the header and, for each row, the cells of the
+// named input columns in the order of kInputColumnNames, then
+// "chosen_section,chosen_diameter" when max_drop is named, then
 // "resistance,drop,load_voltage,drop_percent,power_loss,error" and, when
 // exact, "resistance_exact,drop_exact,load_voltage_exact". A malformed row
 // also gets a message naming its line on err. Returns the exit status.
-int RunBatch(int inputFd, const LocaleSeparators& separators, bool exact, OutputBuffer& out, OutputBuffer& err);
+int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err);
 
 }  // namespace wirecalc::cli

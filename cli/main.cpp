@@ -3,8 +3,6 @@
 // batches. Reads its options, then runs one calculation or a CSV batch.
 #include <span>
 
-#include <unistd.h>
-
 #include "cli/program.h"
 #include "platform/standard_streams.h"
 
@@ -12,5 +10,6 @@ int main(int argc, char** argv)
 {
     wirecalc::platform::PrepareStandardStreams();
     const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0);
-    return wirecalc::cli::RunProgram(arguments, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+    return wirecalc::cli::RunProgram(arguments, wirecalc::platform::kStandardInput, wirecalc::platform::kStandardOutput,
+        wirecalc::platform::kStandardError);
 }

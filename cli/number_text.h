@@ -1,18 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The number texts of wirecalc-cli besides the result format: the derived
-// figures and the exact values.
+// The number texts of wirecalc-cli besides the window's own results: every
+// other figure it writes for a person, the three-phase results, and the
+// exact values.
 #include <string>
-#include <string_view>
+
+#include "calc/locale_separators.h"
 
 namespace wirecalc::cli {
 
-// A finite value as printf("%.3f") writes it, with decimalSeparator for "." and no
-// minus sign when it rounds to zero. Example: AppendThreeDecimals(s, 2.02561, ",") adds "2,026".
-void AppendThreeDecimals(std::string& text, double value, std::string_view decimalSeparator);
+// The one style of the tool's figures: three decimals, thousands grouped,
+// rounded half away from zero from the value's exact binary value; from 1E15
+// on five significant digits in the window's exponent form ("2.4283E85").
+// No minus sign on what rounds to zero.
+// Example: AppendFigure(s, 1234567.0625, {",", "."}) adds "1.234.567,063".
+void AppendFigure(std::string& text, double value, const LocaleSeparators& separators);
 
-// The shortest decimal text that reads back to the same float, sign of zero
-// included. Example: AppendShortestFloat(s, 0.35f) adds "0.35".
-void AppendShortestFloat(std::string& text, float value);
+// The window's result format (FormatResult) applied to a double's exact
+// value, for the results that are not the window's 32-bit values: three
+// decimals below 100, five significant digits from 100 up, exponent form
+// from 100000 on. Example: AppendResultFigure(s, 1234.56, {".", ","}) adds "1,234.600".
+void AppendResultFigure(std::string& text, double value, const LocaleSeparators& separators);
+
+// A line's drop or load voltage: the window's own format for its 32-bit
+// values (windowValue: the value is a float), else AppendResultFigure.
+void AppendLineResult(std::string& text, double value, bool windowValue, const LocaleSeparators& separators);
+
+// The shortest decimal text that reads back to the same value, sign of zero
+// included. Example: AppendShortest(s, 0.35f) adds "0.35".
+void AppendShortest(std::string& text, float value);
+void AppendShortest(std::string& text, double value);
 
 }  // namespace wirecalc::cli

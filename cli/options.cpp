@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -10,16 +11,17 @@ namespace wirecalc::cli {
 
 namespace {
 
-enum class Flag { Batch, Exact, Locale, Help, Version };
+enum class Flag { Batch, Exact, Locale, NoHeader, Help, Version };
 
 struct FlagName {
     std::string_view name;
     Flag flag;
 };
-constexpr std::array<FlagName, 6> kFlags = {{
+constexpr std::array<FlagName, 7> kFlags = {{
     {"--batch", Flag::Batch},
     {"--exact", Flag::Exact},
     {"--locale", Flag::Locale},
+    {"--no-header", Flag::NoHeader},
     {"--help", Flag::Help},
     {"-h", Flag::Help},
     {"--version", Flag::Version},
@@ -29,9 +31,8 @@ std::optional<InputColumn> ValueOption(std::string_view name)
 {
     if (!name.starts_with("--"))
         return std::nullopt;
-    name.remove_prefix(2);
     for (std::size_t i = 0; i < kInputColumnCount; ++i) {
-        if (kInputColumnNames[i] == name)
+        if (OptionName(InputColumn(i)) == name)
             return InputColumn(i);
     }
     return std::nullopt;
@@ -86,6 +87,9 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
             case Flag::Locale:
                 options.localeSeparators = true;
                 break;
+            case Flag::NoHeader:
+                options.header = false;
+                break;
             case Flag::Help:
                 read.help = true;
                 break;
@@ -121,12 +125,22 @@ std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> ar
     if (options.mode == Options::Mode::Batch) {
         for (std::size_t i = 0; i < kInputColumnCount; ++i) {
             if (read.given[i]) {
-                return OptionsError{"--" + std::string(kInputColumnNames[i]) +
-                    " cannot be used with --batch: each row gives its own values"};
+                return OptionsError{
+                    OptionName(InputColumn(i)) + " cannot be used with --batch: each row gives its own values"};
             }
         }
     }
+    if (!options.header && options.mode != Options::Mode::Batch)
+        return OptionsError{"--no-header is for --batch only"};
     return options;
+}
+
+std::string OptionName(InputColumn column)
+{
+    std::string name = "--";
+    name.append(kInputColumnNames[static_cast<std::size_t>(column)]);
+    std::replace(name.begin(), name.end(), '_', '-');
+    return name;
 }
 
 }  // namespace wirecalc::cli

@@ -13,11 +13,12 @@ namespace wirecalc::cli {
 struct Options {
     enum class Mode { Single, Batch, Help, Version };
     Mode mode = Mode::Single;
-    // The value options by column ("--length" for InputColumn::Length); empty
+    // The value options by column ("--max-drop" for InputColumn::MaxDrop); empty
     // when not given. They point into the arguments.
     LineTexts values{};
     bool exact = false;             // --exact
     bool localeSeparators = false;  // --locale
+    bool header = true;             // false with --no-header
 };
 
 // A bad command line; message says what and where ("unknown option '--lenght'").
@@ -29,5 +30,8 @@ struct OptionsError {
 // "--name=value" or "--name value", the latter also when the value starts
 // with "-" ("--current -1"). Example: {"--batch", "--exact"} gives Batch with exact.
 std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> arguments);
+
+// The option of a column: "--max-drop" for InputColumn::MaxDrop.
+std::string OptionName(InputColumn column);
 
 }  // namespace wirecalc::cli

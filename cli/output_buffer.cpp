@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output_buffer.h"
 
-#include <cerrno>
-#include <system_error>
-
-#include <unistd.h>
+#include "platform/standard_streams.h"
 
 namespace wirecalc::cli {
 
@@ -26,17 +23,12 @@ void OutputBuffer::Append(std::string_view text)
 
 void OutputBuffer::Flush()
 {
-    std::size_t done = 0;
-    while (done < held_.size()) {
-        const ssize_t written = ::write(fd_, held_.data() + done, held_.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            held_.clear();
-            throw std::system_error(error, std::generic_category(), "cannot write " + name_);
-        }
-        done += static_cast<std::size_t>(written);
+    // Cleared also when the write fails, so that a later flush does not repeat it.
+    try {
+        platform::WriteAll(fd_, held_, "cannot write " + name_);
+    } catch (...) {
+        held_.clear();
+        throw;
     }
     held_.clear();
 }

@@ -39,7 +39,7 @@ int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, 
         separators = ProgramLocaleSeparators();
     }
     if (options.mode == Options::Mode::Batch) {
-        return RunBatch(inputFd, separators, options.exact, out, err);
+        return RunBatch(inputFd, {separators, options.exact, options.header}, out, err);
     }
     return RunSingleCalculation(options, separators, out, err);
 }

@@ -16,12 +16,6 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 20;
 
-struct ExactLine {
-    std::string_view label;
-    float value;
-    std::string_view unit;
-};
-
 void AppendLabel(std::string& text, std::string_view label)
 {
     text.append(label);
@@ -33,38 +27,67 @@ void AppendResult(std::string& text, std::string_view label, std::string_view va
 {
     AppendLabel(text, label);
     text.append(value);
-    text += ' ';
-    text.append(unit);
+    if (!unit.empty()) {
+        text += ' ';
+        text.append(unit);
+    }
     text += '\n';
 }
 
-std::string ResultsText(const LineResults& results, const LocaleSeparators& separators, bool exact)
+std::string ResultsText(const LineResults& results, const Options& options, const LocaleSeparators& separators)
 {
+    const bool windowValues = results.phases == 1;
     std::string text;
-    AppendResult(text, "resistance", FormatResult(results.resistance, separators), "Ohm");
-    AppendResult(text, "drop", FormatResult(results.drop, separators), "V");
-    AppendResult(text, "load voltage", FormatResult(results.loadVoltage, separators), "V");
     std::string figure;
+    auto figureOf = [&](double value) -> const std::string& {
+        figure.clear();
+        AppendFigure(figure, value, separators);
+        return figure;
+    };
+    if (results.chosenSection) {
+        const double area = NominalArea(*results.chosenSection);
+        AppendResult(text, "section", figureOf(area), "mm2");
+        if (options.values[static_cast<std::size_t>(InputColumn::Entry)] == "diameter")
+            AppendResult(text, "diameter", figureOf(RoundWireDiameter(area)), "mm");
+    }
+    AppendResult(text, "resistance", FormatResult(results.resistance, separators), "Ohm");
+    figure.clear();
+    AppendLineResult(figure, results.drop, windowValues, separators);
+    AppendResult(text, "drop", figure, "V");
+    figure.clear();
+    AppendLineResult(figure, results.loadVoltage, windowValues, separators);
+    AppendResult(text, "load voltage", figure, "V");
     if (const std::optional<double> percent = DropPercent(results)) {
-        AppendThreeDecimals(figure, *percent, separators.decimal);
-        AppendResult(text, "drop percent", figure, "%");
+        AppendResult(text, "drop percent", figureOf(*percent), "%");
     } else {
         AppendResult(text, "drop percent", "n/a", "(the supply voltage is 0)");
     }
-    figure.clear();
-    AppendThreeDecimals(figure, PowerLoss(results), separators.decimal);
-    AppendResult(text, "power loss", figure, "W");
-    if (exact) {
-        const ExactLine exactLines[] = {
-            {"resistance exact", results.resistance, "Ohm"},
-            {"drop exact", results.drop, "V"},
-            {"load voltage exact", results.loadVoltage, "V"},
-        };
-        for (const ExactLine& line : exactLines) {
-            figure.clear();
-            AppendShortestFloat(figure, line.value);
-            AppendResult(text, line.label, figure, line.unit);
+    AppendResult(text, "power loss", figureOf(PowerLoss(results)), "W");
+    if (results.chosenSection) {
+        if (*results.chosenSection == 0) {
+            AppendResult(text, "smaller section", "none", "(the smallest is chosen)");
+        } else {
+            std::string comparison = figureOf(NominalArea(*results.chosenSection - 1));
+            comparison += " mm2, drop ";
+            if (results.smallerDrop) {
+                AppendLineResult(comparison, *results.smallerDrop, windowValues, separators);
+            } else {
+                comparison += "not computable";
+            }
+            AppendResult(text, "smaller section", comparison, results.smallerDrop ? "V" : "");
         }
+    }
+    if (options.exact) {
+        AppendLabel(text, "resistance exact");
+        AppendShortest(text, results.resistance);
+        text += " Ohm\n";
+        AppendLabel(text, "drop exact");
+        windowValues ? AppendShortest(text, static_cast<float>(results.drop)) : AppendShortest(text, results.drop);
+        text += " V\n";
+        AppendLabel(text, "load voltage exact");
+        windowValues ? AppendShortest(text, static_cast<float>(results.loadVoltage))
+                     : AppendShortest(text, results.loadVoltage);
+        text += " V\n";
     }
     return text;
 }
@@ -76,8 +99,7 @@ int RunSingleCalculation(
 {
     const LineOutcome outcome = CalculateLine(options.values);
     if (const auto* bad = std::get_if<BadValue>(&outcome)) {
-        const std::string_view option = kInputColumnNames[static_cast<std::size_t>(bad->column)];
-        err.Append(ErrorLine("--" + std::string(option) + ": " + bad->reason));
+        err.Append(ErrorLine(OptionName(bad->column) + ": " + bad->reason));
         err.Append(kTryHelp);
         return kExitUsageError;
     }
@@ -85,7 +107,7 @@ int RunSingleCalculation(
         err.Append(ErrorLine(failed->message));
         return kExitCalculationFailed;
     }
-    out.Append(ResultsText(std::get<LineResults>(outcome), separators, options.exact));
+    out.Append(ResultsText(std::get<LineResults>(outcome), options, separators));
     return kExitSucceeded;
 }
 

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Kept from run to run, as their blocks take long to set up under the sanitizers.
     static cli::OutputBuffer out(output, "the output");
     static cli::OutputBuffer err(errors, "the error output");
-    const int status = cli::RunBatch(input, LocaleSeparators{}, exact, out, err);
+    const int status = cli::RunBatch(input, {LocaleSeparators{}, exact, true}, out, err);
     out.Flush();
     err.Flush();
     const std::string written = Contents(output);

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for wirecalc-cli: its options, and the fixed values of
-# --entry, --material and --conductors, after "=" or as the next word.
+# --entry, --material, --conductors and --phases, after "=" or as the next
+# word.
 
 _wirecalc_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev="" prefix=""
@@ -21,7 +22,11 @@ _wirecalc_cli() {
         --entry) values="area diameter" ;;
         --material) values="copper aluminium" ;;
         --conductors) values="1 2" ;;
-        --length | --voltage | --current | --section) COMPREPLY=(); return ;;
+        --phases) values="1 3" ;;
+        --length | --voltage | --current | --section | --max-drop | --power-factor | --temperature)
+            COMPREPLY=()
+            return
+            ;;
     esac
     if [[ -n $values ]]; then
         mapfile -t COMPREPLY < <(compgen -P "$prefix" -W "$values" -- "$cur")
@@ -29,7 +34,8 @@ _wirecalc_cli() {
     fi
     if [[ -z $cur || $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--length= --voltage= --current= --section=
-            --entry= --material= --conductors= --batch --exact --locale --help -h --version" -- "$cur")
+            --entry= --material= --conductors= --phases= --power-factor= --temperature= --max-drop=
+            --batch --no-header --exact --locale --help -h --version" -- "$cur")
         # An option that takes a value waits for it right after its "=".
         if ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]]; then
             compopt -o nospace 2>/dev/null

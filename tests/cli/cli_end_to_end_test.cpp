@@ -17,6 +17,7 @@ using namespace std::string_literals;
 
 const std::string kHeader = "length,voltage,current,section,entry,material,conductors";
 const std::string kOutputHeader = kHeader + ",resistance,drop,load_voltage,drop_percent,power_loss,error\r\n";
+const std::string kAllColumns = kHeader + ",max_drop,phases,power_factor,temperature";
 const std::string kTryHelp = "Try 'wirecalc-cli --help' for more information.\n";
 
 struct RunCase {
@@ -57,8 +58,8 @@ const RunCase kRunCases[] = {
         "resistance:         3,500.000 Ohm\n"
         "drop:               -3,500.000 V\n"
         "load voltage:       3,512.000 V\n"
-        "drop percent:       -29166.665 %\n"
-        "power loss:         3500.000 W\n",
+        "drop percent:       -29,166.665 %\n"
+        "power loss:         3,500.000 W\n",
         ""},
     {"zero_supply_voltage", {"--voltage=0"}, "", 0,
         "resistance:         35.000 Ohm\n"
@@ -140,10 +141,11 @@ const RunCase kRunCases[] = {
         kOutputHeader + "100,,,,,,,\"3.500,000\",\"35,000\",\"-23,000\",\"291,667\",\"0,350\",\r\n", "",
         {"LC_ALL=de_DE.UTF-8"}},
     {"batch_header_only", {"--batch"}, kHeader + "\r\n", 0, kOutputHeader, ""},
-    {"batch_without_header", {"--batch"}, ",,,,,,\n", 2, "",
-        "wirecalc-cli: line 1: the header must be " + kHeader + "\n"},
+    {"batch_without_header", {"--batch"}, "1,12,0.01,0.001\n", 2, "",
+        "wirecalc-cli: line 1: unknown column '1'; the known columns are " + kAllColumns + "\n"},
     {"batch_empty_input", {"--batch"}, "", 2, "",
-        "wirecalc-cli: the input is empty; its first line must be the header " + kHeader + "\n"},
+        "wirecalc-cli: the input is empty; its first line must be the header naming the columns, such as "
+        "length,voltage,current,section\n"},
     {"batch_nul_and_binary_junk", {"--batch"},
         kHeader + "\n" +
             ",1\0"

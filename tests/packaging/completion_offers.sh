@@ -45,13 +45,18 @@ expect "aluminium" wirecalc-cli --material = al
 expect "1 2" wirecalc-cli --conductors =
 expect "1 2" wirecalc-cli --conductors ""
 expect "copper" wirecalc-cli --material c
+expect "1 3" wirecalc-cli --phases =
+expect "3" wirecalc-cli --phases 3
+expect "" wirecalc-cli --max-drop ""
+expect "--max-drop=" wirecalc-cli --max
+expect "--no-header" wirecalc-cli --batch --no
 expect "" wirecalc-cli --length ""
 # Where "=" does not break words, the value comes with its option.
 expect "--entry=area --entry=diameter" wirecalc-cli --entry=
 expect "--conductors=2" wirecalc-cli --conductors=2
 
 # Every option that --help lists, and nothing else.
-help_options=$("$cli" --help | grep -oE '(^|[[ ,])--?[a-z]+' | grep -oE -- '--?[a-z]+' | sort -u | paste -sd' ')
+help_options=$("$cli" --help | grep -oE '(^|[[ ,])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u | paste -sd' ')
 offered=$(offers wirecalc-cli - | tr ' ' '\n' | sed 's/=$//' | sort -u | paste -sd' ')
 [ "$offered" = "$help_options" ] ||
   { echo "FAIL: the options offered, '$offered', are not those of --help, '$help_options'"; failures=$((failures + 1)); }
