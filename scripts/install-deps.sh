@@ -13,7 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation fonts-wine locales-all
   desktop-file-utils appstream dpkg-dev libxml2-utils
   at-spi2-core python3-pyatspi dbus-x11 dbus
-  python3 gzip lintian man-db bash-completion
+  python3 gzip lintian man-db bash-completion parallel
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -209,6 +209,120 @@ const RunCase kRunCases[] = {
             ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n",
         "wirecalc-cli: line 2: the row is longer than 65536 bytes and is cut at [cut]\n"
         "wirecalc-cli: 1 of 2 rows failed\n"},
+    // The figures below agree with tests/cli/exact_reference_check.py.
+    {"max_drop_chooses_the_smallest_section_enough", {"--max-drop=3", "--length=50", "--voltage=230", "--current=16"},
+        "", 0,
+        "section:            6.000 mm2\n"
+        "resistance:         0.292 Ohm\n"
+        "drop:               4.667 V\n"
+        "load voltage:       225.330 V\n"
+        "drop percent:       2.029 %\n"
+        "power loss:         74.667 W\n"
+        "smaller section:    4.000 mm2, drop 7.000 V\n",
+        ""},
+    {"max_drop_three_phase_warm_with_diameter",
+        {"--max-drop=2", "--length=50", "--voltage=400", "--current=32", "--phases=3", "--power-factor=0.9",
+            "--temperature=70", "--entry=diameter"},
+        "", 0,
+        "section:            10.000 mm2\n"
+        "diameter:           3.568 mm\n"
+        "resistance:         0.105 Ohm\n"
+        "drop:               5.222 V\n"
+        "load voltage:       394.780 V\n"
+        "drop percent:       1.306 %\n"
+        "power loss:         321.619 W\n"
+        "smaller section:    6.000 mm2, drop 8.704 V\n",
+        ""},
+    {"max_drop_met_by_the_smallest", {"--max-drop=5", "--length=1", "--voltage=230", "--current=1"}, "", 0,
+        "section:            0.500 mm2\n"
+        "resistance:         0.070 Ohm\n"
+        "drop:               0.070 V\n"
+        "load voltage:       229.930 V\n"
+        "drop percent:       0.030 %\n"
+        "power loss:         0.070 W\n"
+        "smaller section:    none (the smallest is chosen)\n",
+        ""},
+    {"max_drop_none_is_enough", {"--max-drop=0.001", "--length=5000", "--voltage=230", "--current=160"}, "", 1, "",
+        "wirecalc-cli: no standard section up to 630 mm2 keeps the drop within the maximum\n"},
+    {"three_phase_line_with_exact_values",
+        {"--phases=3", "--length=50", "--voltage=400", "--current=16", "--section=2.5", "--exact"}, "", 0,
+        "resistance:         0.350 Ohm\n"
+        "drop:               9.699 V\n"
+        "load voltage:       390.300 V\n"
+        "drop percent:       2.425 %\n"
+        "power loss:         268.800 W\n"
+        "resistance exact:   0.35 Ohm\n"
+        "drop exact:         9.699484357204476 V\n"
+        "load voltage exact: 390.3005156427955 V\n",
+        ""},
+    {"warm_conductor", {"--temperature=90", "--length=50", "--voltage=400", "--current=16", "--section=2.5"}, "", 0,
+        "resistance:         0.893 Ohm\n"
+        "drop:               14.281 V\n"
+        "load voltage:       385.720 V\n"
+        "drop percent:       3.570 %\n"
+        "power loss:         228.498 W\n",
+        ""},
+    {"max_drop_at_100", {"--max-drop=100"}, "", 2, "",
+        "wirecalc-cli: --max-drop: '100' is not a percent above 0 and below 100\n" + kTryHelp},
+    {"max_drop_with_section", {"--max-drop=3", "--section=2.5"}, "", 2, "",
+        "wirecalc-cli: --section: cannot be combined with a maximum drop, which chooses the section\n" + kTryHelp},
+    {"two_phases", {"--phases=2"}, "", 2, "", "wirecalc-cli: --phases: '2' is not 1 or 3\n" + kTryHelp},
+    {"conductors_on_three_phases", {"--phases=3", "--conductors=1"}, "", 2, "",
+        "wirecalc-cli: --conductors: does not apply to a three-phase line\n" + kTryHelp},
+    {"power_factor_above_1", {"--phases=3", "--power-factor=1.01"}, "", 2, "",
+        "wirecalc-cli: --power-factor: '1.01' is not a power factor above 0 and at most 1\n" + kTryHelp},
+    {"power_factor_on_one_phase", {"--power-factor", "0.9"}, "", 2, "",
+        "wirecalc-cli: --power-factor: applies to a three-phase line only (phases 3)\n" + kTryHelp},
+    {"temperature_below_the_range", {"--temperature=-60.5"}, "", 2, "",
+        "wirecalc-cli: --temperature: '-60.5' is not a temperature from -60 to 250 (deg C)\n" + kTryHelp},
+    {"no_header_without_batch", {"--no-header"}, "", 2, "",
+        "wirecalc-cli: --no-header is for --batch only\n" + kTryHelp},
+
+    {"batch_columns_in_any_order_and_left_out", {"--batch"},
+        "section,current,voltage,length\n0.001,0.01,12,1\n,,,100\n", 0,
+        "length,voltage,current,section,resistance,drop,load_voltage,drop_percent,power_loss,error\r\n"
+        "1,12,0.01,0.001,35.000,0.350,11.650,2.917,0.003,\r\n"
+        "100,,,,\"3,500.000\",35.000,-23.000,291.667,0.350,\r\n",
+        ""},
+    {"batch_without_its_header_line", {"--batch", "--no-header"}, kHeader + "\n,,,,,,\n100,,,,,,\n", 0,
+        ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n"
+        "100,,,,,,,\"3,500.000\",35.000,-23.000,291.667,0.350,\r\n",
+        ""},
+    {"batch_new_columns", {"--batch"},
+        "length,voltage,current,max_drop,phases,power_factor,temperature,entry\n"
+        "50,230,16,3,,,,\n"
+        "50,400,32,2,3,0.9,70,diameter\n"
+        "5000,230,160,0.001,,,,\n"
+        "50,230,16,3,2,,,\n"
+        "50,230,16,3,,0.9,,\n"
+        "50,230,16,150,,,,\n"
+        "50,230,16,3,,,300,\n"
+        "50,230,16,3\n",
+        1,
+        "length,voltage,current,entry,max_drop,phases,power_factor,temperature,chosen_section,chosen_diameter,"
+        "resistance,drop,load_voltage,drop_percent,power_loss,error\r\n"
+        "50,230,16,,3,,,,6.000,,0.292,4.667,225.330,2.029,74.667,\r\n"
+        "50,400,32,diameter,2,3,0.9,70,10.000,3.568,0.105,5.222,394.780,1.306,321.619,\r\n"
+        "5000,230,160,,0.001,,,,,,,,,,,no standard section up to 630 mm2 keeps the drop within the maximum\r\n"
+        "50,230,16,,3,2,,,,,,,,,,line 5: phases: '2' is not 1 or 3\r\n"
+        "50,230,16,,3,,0.9,,,,,,,,,line 6: power_factor: applies to a three-phase line only (phases 3)\r\n"
+        "50,230,16,,150,,,,,,,,,,,line 7: max_drop: '150' is not a percent above 0 and below 100\r\n"
+        "50,230,16,,3,,,300,,,,,,,,line 8: temperature: '300' is not a temperature from -60 to 250 (deg C)\r\n"
+        "50,230,16,3,,,,,,,,,,,,\"line 9: expected 8 cells, found 4\"\r\n",
+        "wirecalc-cli: line 5: phases: '2' is not 1 or 3\n"
+        "wirecalc-cli: line 6: power_factor: applies to a three-phase line only (phases 3)\n"
+        "wirecalc-cli: line 7: max_drop: '150' is not a percent above 0 and below 100\n"
+        "wirecalc-cli: line 8: temperature: '300' is not a temperature from -60 to 250 (deg C)\n"
+        "wirecalc-cli: line 9: expected 8 cells, found 4\n"
+        "wirecalc-cli: 6 of 8 rows failed\n"},
+    {"batch_unknown_column", {"--batch"}, "length,voltage,curent,section\n1,2,3,4\n", 2, "",
+        "wirecalc-cli: line 1: unknown column 'curent'; the known columns are " + kAllColumns + "\n"},
+    {"batch_column_named_twice", {"--batch"}, "length,voltage,current,section,length\n", 2, "",
+        "wirecalc-cli: line 1: the column length is named twice\n"},
+    {"batch_column_missing", {"--batch"}, "length,voltage,section\n", 2, "",
+        "wirecalc-cli: line 1: the header has no column current\n"},
+    {"batch_section_or_max_drop_needed", {"--batch"}, "length,voltage,current\n", 2, "",
+        "wirecalc-cli: line 1: the header has no column section (nor max_drop, to choose it)\n"},
     {"version", {"--version"}, "", 0, "wirecalc-cli " WIRECALC_PROJECT_VERSION "\n", ""},
     {"batch_refuses_values", {"--batch", "--length=2"}, "", 2, "",
         "wirecalc-cli: --length cannot be used with --batch: each row gives its own values\n" + kTryHelp},

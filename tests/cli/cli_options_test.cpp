@@ -46,6 +46,10 @@ const AcceptedCase kAcceptedCases[] = {
     {"value_equal_to_an_option_name_is_a_value", {"--length", "--help"}, Mode::Single,
         {{InputColumn::Length, "--help"}}, false, false},
     {"value_with_equals_sign", {"--material=a=b"}, Mode::Single, {{InputColumn::Material, "a=b"}}, false, false},
+    {"the_tools_own_columns", {"--max-drop=3", "--phases", "3", "--power-factor=0.9", "--temperature=-5"}, Mode::Single,
+        {{InputColumn::MaxDrop, "3"}, {InputColumn::Phases, "3"}, {InputColumn::PowerFactor, "0.9"},
+            {InputColumn::Temperature, "-5"}},
+        false, false},
     {"batch_flags", {"--batch", "--exact", "--locale"}, Mode::Batch, {}, true, true},
     {"exact_in_single_mode", {"--exact", "--section=2"}, Mode::Single, {{InputColumn::Section, "2"}}, true, false},
     {"help_wins_over_batch", {"--batch", "--help"}, Mode::Help, {}, false, false},
@@ -69,6 +73,16 @@ TEST_P(AcceptedOptionsTest, Reads)
     EXPECT_EQ(options.values, expected);
     EXPECT_EQ(options.exact, accepted.exact);
     EXPECT_EQ(options.localeSeparators, accepted.localeSeparators);
+    EXPECT_TRUE(options.header);
+}
+
+TEST(NoHeaderOptionTest, LeavesTheHeaderOutInBatch)
+{
+    const std::vector<const char*> arguments = {"--no-header", "--batch"};
+    const auto parsed = ParseOptions(arguments);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    EXPECT_EQ(std::get<Options>(parsed).mode, Mode::Batch);
+    EXPECT_FALSE(std::get<Options>(parsed).header);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AcceptedOptionsTest, testing::ValuesIn(kAcceptedCases), wirecalc::test::CaseName{});
@@ -97,6 +111,10 @@ const RefusedCase kRefusedCases[] = {
     {"errors_win_over_help", {"--help", "--bogus"}, "unknown option '--bogus'"},
     {"value_option_with_batch", {"--batch", "--section=2"},
         "--section cannot be used with --batch: each row gives its own values"},
+    {"tool_option_with_batch", {"--batch", "--max-drop=2"},
+        "--max-drop cannot be used with --batch: each row gives its own values"},
+    {"column_name_is_no_option", {"--max_drop=2"}, "unknown option '--max_drop=2'"},
+    {"no_header_with_value", {"--batch", "--no-header=1"}, "--no-header takes no value"},
 };
 
 class RefusedOptionsTest : public testing::TestWithParam<RefusedCase> {};

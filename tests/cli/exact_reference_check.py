@@ -11,7 +11,7 @@ tool's one figure style, with both separator sets). A table of hand-picked
 rows and ROWS random ones go through one --batch --exact run with "." and ","
 and one with --locale under de_DE.UTF-8.
 
-Usage: exact_reference_check.py path/to/wirecalc-cli [ROWS] [SEED]
+Usage: exact_reference_check.py [--emulator=WINE] path/to/wirecalc-cli [ROWS] [SEED]
 """
 import csv
 import decimal
@@ -367,7 +367,7 @@ def table(rows):
 
 
 def run(program, arguments, text, environment):
-    result = subprocess.run([program] + arguments, input=text.encode(), capture_output=True,
+    result = subprocess.run(program + arguments, input=text.encode(), capture_output=True,
                             env={**os.environ, **environment})
     if result.returncode not in (0, 1):
         sys.exit(f"wirecalc-cli {' '.join(arguments)} exited with {result.returncode}: {result.stderr.decode()}")
@@ -375,9 +375,13 @@ def run(program, arguments, text, environment):
 
 
 def main():
-    program = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 100000
-    rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 17)
+    arguments = sys.argv[1:]
+    program = []
+    if arguments and arguments[0].startswith("--emulator="):
+        program.append(arguments.pop(0).partition("=")[2])
+    program.append(arguments[0])
+    count = int(arguments[1]) if len(arguments) > 1 else 100000
+    rng = random.Random(int(arguments[2]) if len(arguments) > 2 else 17)
     rows = [{**dict.fromkeys(COLUMNS, ""), **picked} for picked in HAND_PICKED]
     rows += [random_row(rng) for _ in range(count)]
     text = table(rows)
@@ -386,7 +390,7 @@ def main():
     boundary_hits = 0
     for arguments, environment, separators, limit in (
         (["--batch", "--exact"], {}, (".", ","), len(rows)),
-        (["--batch", "--locale"], {"LC_ALL": "de_DE.UTF-8"}, (",", "."), len(HAND_PICKED) + count // 10),
+        (["--batch", "--locale"], {"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}, (",", "."), len(HAND_PICKED) + count // 10),
     ):
         outputs = run(program, arguments, table(rows[:limit]) if limit < len(rows) else text, environment)
         if len(outputs) != limit:
