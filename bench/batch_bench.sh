@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Times wirecalc-cli --batch on generated CSV: 1,000,000 rows for the speed,
-# and 10,000 rows beside it to show that memory does not grow with the rows.
+# Times wirecalc-cli --batch on generated CSV, in one run:
+# - the plain table of the window's seven columns, and the same rows with the
+#   tool's optional columns present (three phases, power factor, conductor
+#   temperature, an empty max_drop): 1,000,000 rows for the speed and the
+#   ratio of the two, 10,000 beside them to show that memory does not grow
+#   with the rows;
+# - 1,000,000 rows that each choose a section by max_drop (up to 22
+#   calculations a row);
+# - the README's GNU parallel recipe on the optional-columns table against
+#   one process: rows per second and the speed-up on this machine's cores.
+# The machine's load average comes first: on cores busy with other work
+# the recipe cannot gain, and every figure is slower.
 # Usage: bench/batch_bench.sh [path/to/wirecalc-cli]
 # Without a path it builds build/release's wirecalc-cli first.
 set -euo pipefail
@@ -13,47 +23,106 @@ if [ -z "$program" ]; then
   cmake --build build/release -j "$(nproc)" --target wirecalc-cli >/dev/null
   program=build/release/cli/wirecalc-cli
 fi
+program=$(realpath "$program")
 [ -x /usr/bin/time ] || { echo "batch_bench: needs GNU time (Debian package 'time')" >&2; exit 1; }
+command -v parallel >/dev/null || { echo "batch_bench: needs GNU parallel (Debian package 'parallel')" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Rows that vary every column: lengths, voltages, currents, sections of both
 # entries, both materials and both conductor counts, and a few empty cells.
-generate() {  # rows
-  awk -v rows="$1" 'BEGIN {
-    print "length,voltage,current,section,entry,material,conductors"
+# "optional" adds the tool's columns to the same rows: every fifth a
+# three-phase line (half of them with a power factor), every third a
+# conductor temperature. "max_drop" gives every row a maximum drop instead
+# of a section.
+generate() {  # kind, rows
+  [ -f "$work/$1-$2.csv" ] && return
+  awk -v kind="$1" -v rows="$2" 'BEGIN {
+    optional = kind != "plain"
+    printf "length,voltage,current,section,entry,material,conductors%s\n",
+      optional ? ",max_drop,phases,power_factor,temperature" : ""
     split("area diameter", entry, " "); split("copper aluminium", material, " ")
     for (i = 0; i < rows; i++) {
-      printf "%.2f,%d,%.3f,%.3f,%s,%s,%s\n", 0.5 + (i % 997) * 0.37, 12 + (i % 23) * 10,
-        0.01 + (i % 101) * 0.25, 0.5 + (i % 13) * 0.75, entry[1 + i % 2], material[1 + int(i / 2) % 2],
-        (i % 7 == 0) ? "" : 1 + i % 2
+      three = optional && i % 5 == 0
+      printf "%.2f,%d,%.3f,%s,%s,%s,%s", 0.5 + (i % 997) * 0.37, 12 + (i % 23) * 10,
+        0.01 + (i % 101) * 0.25, kind == "max_drop" ? "" : sprintf("%.3f", 0.5 + (i % 13) * 0.75),
+        entry[1 + i % 2], material[1 + int(i / 2) % 2], (three || i % 7 == 0) ? "" : 1 + i % 2
+      if (optional)
+        printf ",%s,%s,%s,%s", kind == "max_drop" ? sprintf("%.1f", 0.5 + (i % 50) * 0.2) : "", three ? 3 : "",
+          three && i % 2 ? "0.85" : "", i % 3 == 0 ? sprintf("%.1f", -20 + (i % 111)) : ""
+      printf "\n"
     }
-  }' >"$work/rows-$1.csv"
+  }' >"$work/$1-$2.csv"
 }
 
-measure() {  # rows
-  local rows=$1 status
-  generate "$rows"
-  set +e
-  /usr/bin/time -v -o "$work/time-$rows" "$program" --batch <"$work/rows-$rows.csv" >"$work/out-$rows.csv"
-  status=$?
-  set -e
-  if [ "$status" -ne 0 ]; then echo "batch_bench: wirecalc-cli exited with $status" >&2; exit 1; fi
-  local lines
-  lines=$(wc -l <"$work/out-$rows.csv")
-  [ "$lines" -eq $((rows + 1)) ] || { echo "batch_bench: $lines output lines for $rows rows" >&2; exit 1; }
-  awk -v rows="$rows" -F': ' '
+declare -A wall cpu
+report() {  # label, rows, time file
+  awk -v label="$1" -v rows="$2" -F': ' '
     /Elapsed \(wall clock\) time/ { n = split($2, part, ":"); seconds = part[n] + (n > 1 ? part[n - 1] * 60 : 0) }
     /User time/ { user = $2 }
     /System time/ { sys = $2 }
     /Maximum resident set size/ { rss = $2 }
     END {
-      printf "%9d rows: %6.2f s wall (%.2f s user, %.2f s system), %10.0f rows/s, peak RSS %d KiB\n",
-        rows, seconds, user, sys, (seconds > 0 ? rows / seconds : 0), rss
-    }' "$work/time-$rows"
+      printf "%-26s %9d rows: %6.2f s wall (%.2f s user, %.2f s system), %10.0f rows/s, peak RSS %d KiB\n",
+        label, rows, seconds, user, sys, (seconds > 0 ? rows / seconds : 0), rss
+    }' "$3"
+  # The best of the rounds: other work on the machine only ever adds time.
+  local seconds used
+  seconds=$(awk -F': ' '/Elapsed \(wall clock\) time/ { n = split($2, p, ":"); print p[n] + (n > 1 ? p[n - 1] * 60 : 0) }' "$3")
+  used=$(awk -F': ' '/User time|System time/ { total += $2 } END { print total }' "$3")
+  wall[$1-$2]=$(awk -v a="$seconds" -v b="${wall[$1-$2]:-}" 'BEGIN { print (b == "" || a < b) ? a : b }')
+  cpu[$1-$2]=$(awk -v a="$used" -v b="${cpu[$1-$2]:-}" 'BEGIN { print (b == "" || a < b) ? a : b }')
 }
 
-echo "wirecalc-cli --batch ($program)"
-measure 10000
-measure 1000000
+measure() {  # kind, rows
+  local kind=$1 rows=$2 status
+  generate "$kind" "$rows"
+  set +e
+  /usr/bin/time -v -o "$work/time" "$program" --batch <"$work/$kind-$rows.csv" >"$work/out.csv" 2>"$work/err"
+  status=$?
+  set -e
+  # Some long, heavy lines find no section enough: those rows fail, with status 1.
+  if [ "$status" -ne 0 ] && ! { [ "$kind" = max_drop ] && [ "$status" -eq 1 ]; }; then
+    cat "$work/err" >&2
+    echo "batch_bench: wirecalc-cli exited with $status ($kind)" >&2
+    exit 1
+  fi
+  local lines
+  lines=$(wc -l <"$work/out.csv")
+  [ "$lines" -eq $((rows + 1)) ] || { echo "batch_bench: $lines output lines for $rows rows" >&2; exit 1; }
+  report "$kind" "$rows" "$work/time"
+  [ "$status" -eq 0 ] || echo "  ($(tail -n 1 "$work/err" | sed 's/^wirecalc-cli: //'): no section enough)"
+}
+
+measure_recipe() {  # kind, rows: the table of measure's last run of that kind
+  local kind=$1 rows=$2
+  /usr/bin/time -v -o "$work/time" bash -c '
+    { head -n 1 "$2" | "$1" --batch
+      parallel --pipe --header : --keep-order --block 10M "$1 --batch --no-header" <"$2"
+    } >"$3" 2>/dev/null' recipe "$program" "$work/$kind-$rows.csv" "$work/recipe.csv"
+  report "$kind parallel ($(nproc) cores)" "$rows" "$work/time"
+  "$program" --batch <"$work/$kind-$rows.csv" >"$work/out.csv" 2>/dev/null
+  cmp -s "$work/out.csv" "$work/recipe.csv" || { echo "batch_bench: the recipe's output differs" >&2; exit 1; }
+}
+
+echo "wirecalc-cli --batch ($program); load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+measure plain 10000
+measure optional 10000
+# Alternated, so that a change in the machine's load falls on both.
+for round in 1 2 3; do
+  measure plain 1000000
+  measure optional 1000000
+done
+measure max_drop 1000000
+for round in 1 2; do
+  measure_recipe optional 1000000
+done
+awk -v plain="${wall[plain-1000000]}" -v optional="${wall[optional-1000000]}" \
+  -v plainCpu="${cpu[plain-1000000]}" -v optionalCpu="${cpu[optional-1000000]}" \
+  -v recipe="${wall[optional parallel ($(nproc) cores)-1000000]}" 'BEGIN {
+  printf "best of the rounds:\n"
+  printf "optional columns / plain: %.2f x the wall time, %.2f x the processor time\n", optional / plain,
+    optionalCpu / plainCpu
+  printf "parallel recipe speed-up: %.2f x the rows per second of one process (wall)\n", optional / recipe
+}'
