@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds wirecalc for 64-bit Windows and, with --test, runs its tests
-# under Wine. Installs what it needs from Debian; GoogleTest and the static
-# Qt are built once per machine and cached.
-#   scripts/windows/build.sh [--test] [BUILD_DIR]   (default build/windows)
+# under Wine; with --programs it builds the two programs only, no tests.
+# Installs what it needs from Debian; GoogleTest and the static Qt are built
+# once per machine and cached.
+#   scripts/windows/build.sh [--test | --programs] [BUILD_DIR]   (default build/windows)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 here=scripts/windows
 
-test=no build_dir=build/windows
+test=no build_dir=build/windows targets=() testing=ON
 for argument in "$@"; do
   case $argument in
     --test) test=yes ;;
+    --programs) targets=(--target wirecalc wirecalc-cli) testing=OFF ;;
     -*) echo "build.sh: unknown option $argument" >&2; exit 2 ;;
     *) build_dir=$argument ;;
   esac
@@ -44,9 +46,9 @@ cmake -S . -B "$build_dir" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/$here/mingw-w64-x86_64.cmake" \
   -DCMAKE_FIND_ROOT_PATH="$googletest;$qt" -DCMAKE_PREFIX_PATH="$googletest;$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(dpkg -L qt6-base-dev | sed -n 's|/Qt6HostInfo/Qt6HostInfoConfig.cmake$||p')" \
-  -DWIRECALC_BUILD_BENCHMARKS=OFF >"$build_dir.configure.log" 2>&1 \
+  -DWIRECALC_BUILD_BENCHMARKS=OFF -DBUILD_TESTING=$testing >"$build_dir.configure.log" 2>&1 \
   || { cat "$build_dir.configure.log"; exit 1; }
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
 if [ "$test" = yes ]; then
   # A Wine program now and then fails before it starts, its loader losing
   # the connection to Wine's server ("wine client error:0: recvmsg:
