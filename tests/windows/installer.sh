@@ -7,7 +7,8 @@
 # - just for the current user, with wirecalc-cli on the PATH (/S /CurrentUser
 #   /AddToPath): into %LOCALAPPDATA%\Programs, registered under HKCU only,
 #   nothing in Program Files, the folder added to the user's PATH after what
-#   was there.
+#   was there; a PATH too long for the installer to handle whole is left as
+#   it is, not cut.
 # Each time the installed-programs entry carries what Windows shows, and its
 # quiet uninstall command exits with 0 and leaves no file, Start-menu entry,
 # registry entry or PATH entry behind, the user's own PATH as it was.
@@ -79,4 +80,15 @@ run_uninstall_string "$(reg_value "HKCU\\$uninstall_key\\wirecalc" QuietUninstal
 [ "$(reg_value 'HKCU\Environment' Path)" = "$user_path" ] || fail "the user's PATH after uninstalling: $(reg_value 'HKCU\Environment' Path)"
 [ -e "$shortcut" ] && fail "the user's Start-menu entry is still there"
 reg_key_exists "HKCU\\$uninstall_key\\wirecalc" && fail "the user's installed-programs entry is still there"
+
+# --- a PATH longer than the installer's strings stays whole ---
+long_path=$(for i in $(seq 100 179); do printf 'C:\\tool%d\\bin;' "$i"; done)
+long_path=${long_path%;}
+bounded "reg add a long PATH" "$wine" reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$long_path" /f \
+  >/dev/null 2>&1 || fail "could not set a long PATH"
+bounded "the installer /S /CurrentUser /AddToPath" "$wine" "$installer" /S /CurrentUser /AddToPath ||
+  fail "the installer failed with a long PATH"
+[ "$(reg_value 'HKCU\Environment' Path)" = "$long_path" ] || fail "the installer changed a PATH of ${#long_path} characters"
+run_uninstall_string "$(reg_value "HKCU\\$uninstall_key\\wirecalc" QuietUninstallString)" "$folder"
+[ "$(reg_value 'HKCU\Environment' Path)" = "$long_path" ] || fail "the uninstaller changed a PATH of ${#long_path} characters"
 echo "installer check passed"
