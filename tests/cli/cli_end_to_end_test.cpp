@@ -282,8 +282,9 @@ TEST(EndToEndHelpTest, ShowsUsageAndExamplesThatHold)
     std::string batchOut = batchRun.out;
     std::erase(batchOut, '\r');
     EXPECT_EQ(batchRun.exitStatus, 0);
-    EXPECT_EQ(batchOut, kHeader + ",resistance,drop,load_voltage,drop_percent,power_loss,error\n" +
-                            "10,220,10,1,diameter,,,0.446,4.456,215.540,2.026,44.563,\n");
+    EXPECT_EQ(batchOut,
+        kHeader + ",resistance,drop,load_voltage,drop_percent,power_loss,error\n" +
+            "10,220,10,1,diameter,,,0.446,4.456,215.540,2.026,44.563,\n");
     EXPECT_NE(help.out.find("\\n10,220,10,1,diameter,,\\n' |\n      wirecalc-cli --batch\n" + Indented(batchOut)),
         std::string::npos);
 }

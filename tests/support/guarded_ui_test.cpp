@@ -21,9 +21,9 @@ void GuardedUiTest::cleanup()
     QVERIFY(!guard_.sawUnexpectedModal());
     const QStringList& reported = guard_.errors();
     const QStringList& expected = guard_.expectedErrors();
-    QVERIFY2(reported == expected, qPrintable(QStringLiteral("errors reported: [%1], expected: [%2]")
-                                                  .arg(reported.join(QStringLiteral(" | ")),
-                                                      expected.join(QStringLiteral(" | ")))));
+    QVERIFY2(reported == expected,
+        qPrintable(QStringLiteral("errors reported: [%1], expected: [%2]")
+                       .arg(reported.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")))));
 }
 
 }  // namespace wirecalc::test
