@@ -4,7 +4,7 @@
 # configured and built Linux build (its compile_commands.json; the built
 # tree holds the files Qt generates). Any finding fails the run.
 #   scripts/tidy.sh [BUILD_DIR]   (default build/release)
-# Slow (minutes per dozen files), so it is not part of ./test.
+# Slow (minutes per dozen files): ./test runs it only when asked (./test --tidy).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build/release}

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds wirecalc for 64-bit Windows and, with --test, runs its tests
-# under Wine. Installs what it needs from Debian; GoogleTest and the static
-# Qt are built once per machine and cached.
-#   scripts/windows/build.sh [--test] [BUILD_DIR]   (default build/windows)
+# under Wine; with --programs it builds the two programs only, no tests.
+# Installs what it needs from Debian; GoogleTest and the static Qt are built
+# once per machine and cached. With --werror, a compiler warning fails the
+# build (as ./test asks).
+#   scripts/windows/build.sh [--test | --programs] [--werror] [BUILD_DIR]   (default build/windows)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 here=scripts/windows
 
-test=no build_dir=build/windows
+test=no werror=OFF build_dir=build/windows targets=() testing=ON
 for argument in "$@"; do
   case $argument in
     --test) test=yes ;;
+    --programs) targets=(--target wirecalc wirecalc-cli) testing=OFF ;;
+    --werror) werror=ON ;;
     -*) echo "build.sh: unknown option $argument" >&2; exit 2 ;;
     *) build_dir=$argument ;;
   esac
@@ -44,13 +48,14 @@ cmake -S . -B "$build_dir" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/$here/mingw-w64-x86_64.cmake" \
   -DCMAKE_FIND_ROOT_PATH="$googletest;$qt" -DCMAKE_PREFIX_PATH="$googletest;$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(dpkg -L qt6-base-dev | sed -n 's|/Qt6HostInfo/Qt6HostInfoConfig.cmake$||p')" \
-  -DWIRECALC_BUILD_BENCHMARKS=OFF >"$build_dir.configure.log" 2>&1 \
+  -DWIRECALC_BUILD_BENCHMARKS=OFF -DBUILD_TESTING=$testing -DWIRECALC_WERROR=$werror \
+  >"$build_dir.configure.log" 2>&1 \
   || { cat "$build_dir.configure.log"; exit 1; }
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
 if [ "$test" = yes ]; then
   # A Wine program now and then fails before it starts, its loader losing
-  # the connection to Wine's server ("wine client error:0: recvmsg:
-  # Connection reset by peer"): a failed test runs once more, and a fault of
-  # the program still fails both runs.
-  (cd "$build_dir" && ctest --parallel "$(nproc)" --timeout 900 --output-on-failure --repeat until-pass:2)
+  # the connection to Wine's server: such a test, and only such a one, runs
+  # once more ("rerun: wine loader lost its server" in the log; the count in
+  # BUILD_DIR/Testing/wine-reruns).
+  python3 "$here/run-tests.py" "$build_dir" "$(nproc)"
 fi

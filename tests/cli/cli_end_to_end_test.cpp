@@ -380,6 +380,15 @@ TEST(EndToEndHelpTest, ShowsUsageAndExamplesThatHold)
     const std::vector<std::string> single = {
         "--entry=diameter", "--section=1", "--length=10", "--voltage=220", "--current=10"};
     const ProgramRun singleRun = RunProgram(WIRECALC_CLI_PROGRAM, {single, "", {}, ""});
+    // The example's own run must hold by itself: an empty or failed run
+    // would otherwise match any help text.
+    EXPECT_EQ(singleRun.exitStatus, 0);
+    EXPECT_EQ(singleRun.out,
+        "resistance:         0.446 Ohm\n"
+        "drop:               4.456 V\n"
+        "load voltage:       215.540 V\n"
+        "drop percent:       2.026 %\n"
+        "power loss:         44.563 W\n");
     EXPECT_NE(help.out.find("  $ wirecalc-cli --entry=diameter --section=1 --length=10 --voltage=220 --current=10\n" +
                   Indented(singleRun.out)),
         std::string::npos);
@@ -388,6 +397,10 @@ TEST(EndToEndHelpTest, ShowsUsageAndExamplesThatHold)
         RunProgram(WIRECALC_CLI_PROGRAM, {{"--batch"}, kHeader + "\n10,220,10,1,diameter,,\n", {}, ""});
     std::string batchOut = batchRun.out;
     std::erase(batchOut, '\r');
+    EXPECT_EQ(batchRun.exitStatus, 0);
+    EXPECT_EQ(batchOut,
+        kHeader + ",resistance,drop,load_voltage,drop_percent,power_loss,error\n" +
+            "10,220,10,1,diameter,,,0.446,4.456,215.540,2.026,44.563,\n");
     EXPECT_NE(help.out.find("\\n10,220,10,1,diameter,,\\n' |\n      wirecalc-cli --batch\n" + Indented(batchOut)),
         std::string::npos);
 }

@@ -2,7 +2,9 @@
 """Types a voltage into the running program with real key events, presses
 "Вычислить" and reads the field and the three results back over AT-SPI: all
 of them must use the decimal and thousands separators of the locale the
-program runs in (LANG), as the C library reports them.
+program runs in (LANG). The separators expected are written here, as glibc
+2.36 defines them; the C library's own (`locale`) must agree, so that a
+change of the library's data shows as such and not as the program's fault.
 
 Usage: separators_check.py [--screenshot FILE.png]
 """
@@ -13,6 +15,14 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "real_window"))
 import accessible  # noqa: E402
+
+
+# LANG: decimal point, thousands separator.
+EXPECTED_SEPARATORS = {
+    "ru_RU.UTF-8": (",", "\u202f"),
+    "de_DE.UTF-8": (",", "."),
+    "C.UTF-8": (".", ""),
+}
 
 
 def locale_separators():
@@ -31,7 +41,15 @@ def main():
     arguments = argparse.ArgumentParser()
     arguments.add_argument("--screenshot")
     screenshot = arguments.parse_args().screenshot
-    decimal, thousands = locale_separators()
+    language = os.environ.get("LANG")
+    if language not in EXPECTED_SEPARATORS:
+        print(f"LANG={language}: no separators written for it here")
+        return 1
+    decimal, thousands = EXPECTED_SEPARATORS[language]
+    if locale_separators() != (decimal, thousands):
+        print(f"LANG={language}: the C library gives the separators {locale_separators()!r}, "
+              f"not {(decimal, thousands)!r}")
+        return 1
     window = accessible.program_window()
 
     # The cross-section field has the focus at start; the voltage field is two

@@ -19,9 +19,14 @@ for program in wirecalc wirecalc-cli; do
   [ -z "$warnings" ] || { echo "FAIL: $program.1.gz: $warnings"; failures=$((failures + 1)); }
   grep -q "^NAME" "$root/$program.txt" || { echo "FAIL: $program.1.gz has no NAME section"; failures=$((failures + 1)); }
 done
+# The messages as the error header writes them; none found means the header
+# changed its form, not that there is nothing to explain.
+messages=$(grep -oP 'FloatError\("\K[^"]+' "$source/calc/float_errors.h") ||
+  { echo "FAIL: no error message found in $source/calc/float_errors.h"; failures=$((failures + 1)); }
 while read -r message; do
+  [ -n "$message" ] || continue
   grep -qF "$message" "$root/wirecalc.txt" || { echo "FAIL: wirecalc.1 does not explain \"$message\""; failures=$((failures + 1)); }
-done < <(grep -oP 'FloatError\("\K[^"]+' "$source/calc/float_errors.h")
+done <<<"$messages"
 
 [ "$failures" -eq 0 ] && echo "manual pages render without warnings"
 [ "$failures" -eq 0 ]

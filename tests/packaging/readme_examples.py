@@ -9,6 +9,10 @@ together. The commands run with bash in a scratch folder in which
 build/release/cli/wirecalc-cli is the tool under test, so the README can show
 the path a reader has after ./test.
 
+A command must succeed (exit status 0) unless the next command of its block
+is `echo $?`, which prints its exit status as a reader's shell would: that
+status is then compared like any other output.
+
 Usage: readme_examples.py README.md path/to/wirecalc-cli
 """
 import difflib
@@ -43,12 +47,17 @@ def examples(readme_text):
             command[2].append(line)
 
 
-def run(command, folder):
+SHOW_STATUS = "echo $?"
+
+
+def run(command, folder, previous_status):
+    """Runs one command, `$?` being the previous command's status; gives its
+    output lines and exit status."""
     environment = {key: value for key, value in os.environ.items() if not key.startswith("LC_")}
     environment["LANG"] = "C.UTF-8"
-    result = subprocess.run(["bash", "-c", command], cwd=folder, env=environment,
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    return result.stdout.splitlines()
+    result = subprocess.run(["bash", "-c", f"(exit {previous_status}); {command}"], cwd=folder,
+                            env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    return result.stdout.splitlines(), result.returncode
 
 
 def main():
@@ -62,14 +71,20 @@ def main():
         place = pathlib.Path(folder, "build", "release", "cli")
         place.mkdir(parents=True)
         (place / "wirecalc-cli").symlink_to(tool)
-        for number, command, expected in found:
-            actual = run(command, folder)
-            if actual == expected:
+        status = 0
+        for index, (number, command, expected) in enumerate(found):
+            actual, status = run(command, folder, status)
+            status_shown = index + 1 < len(found) and found[index + 1][1] == SHOW_STATUS
+            if actual == expected and (status == 0 or status_shown):
                 continue
             failed += 1
-            print(f"{readme}:{number}: the output of `{command}` differs from the README:")
-            sys.stdout.writelines(line + "\n" for line in difflib.unified_diff(
-                expected, actual, "README", "actual", lineterm=""))
+            if actual != expected:
+                print(f"{readme}:{number}: the output of `{command}` differs from the README:")
+                sys.stdout.writelines(line + "\n" for line in difflib.unified_diff(
+                    expected, actual, "README", "actual", lineterm=""))
+            else:
+                print(f"{readme}:{number}: `{command}` exits with status {status}, "
+                      f"which the README does not show (`{SHOW_STATUS}`)")
     print(f"{len(found) - failed} of {len(found)} README examples print what the README shows")
     return 1 if failed else 0
 

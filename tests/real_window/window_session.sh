@@ -41,13 +41,13 @@ window_click() {
 # The typical road: diameter 1, length 10, voltage 220, current 10, copper
 # and two conductors left checked, then "Вычислить".
 window_typical_road() {
-  xdotool type --delay 20 1                      # over the selected 0.001
-  window_click $((8 + 24)) $((8 + 192)) 89 17    # "диаметр, мм"
-  xdotool key --delay 20 Tab Tab Tab             # on to the voltage field
-  xdotool type --delay 20 220
-  xdotool key Tab
-  xdotool type --delay 20 10                     # current
-  xdotool key --delay 20 Tab Tab                 # past the cross-section field
-  xdotool type --delay 20 10                     # length
-  xdotool key --delay 20 Tab Return              # Enter on "Вычислить"
+  xsession_bounded xdotool type --delay 20 1                    # over the selected 0.001
+  window_click $((8 + 24)) $((8 + 192)) 89 17                   # "диаметр, мм"
+  xsession_bounded xdotool key --delay 20 Tab Tab Tab           # on to the voltage field
+  xsession_bounded xdotool type --delay 20 220
+  xsession_bounded xdotool key Tab
+  xsession_bounded xdotool type --delay 20 10                   # current
+  xsession_bounded xdotool key --delay 20 Tab Tab               # past the cross-section field
+  xsession_bounded xdotool type --delay 20 10                   # length
+  xsession_bounded xdotool key --delay 20 Tab Return            # Enter on "Вычислить"
 }

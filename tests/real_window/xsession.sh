@@ -52,9 +52,17 @@ xsession_seconds_left() {
   echo $((left > 1 ? left : 1))
 }
 
-# Runs `command...`, killed when it takes longer than a wait may.
+# Runs `command...`, killed when it takes longer than a wait may; then says
+# what it waited for, also into the session's report (its output may be
+# redirected away).
 xsession_bounded() {
-  timeout --kill-after=2 "$(xsession_wait_seconds)" "$@"
+  local seconds status=0
+  seconds=$(xsession_wait_seconds)
+  timeout --kill-after=2 "$seconds" "$@" || status=$?
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "gave up after $seconds s waiting for: $*" | tee -a "$xsession_scratch/waits.log" >&2
+  fi
+  return "$status"
 }
 
 # Waits until `command...` (a program, or a function of these scripts) succeeds,

@@ -40,9 +40,9 @@ public:
 };
 
 // A new window, shown and active as after start-up.
-inline std::unique_ptr<TestForm> ShowFreshForm()
+inline std::unique_ptr<TestForm> ShowFreshForm(const LocaleSeparators& separators = {})
 {
-    auto form = std::make_unique<TestForm>();
+    auto form = std::make_unique<TestForm>(separators);
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         return nullptr;

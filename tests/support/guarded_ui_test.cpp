@@ -19,8 +19,11 @@ void GuardedUiTest::init()
 void GuardedUiTest::cleanup()
 {
     QVERIFY(!guard_.sawUnexpectedModal());
-    if (errors_ == ReportedErrors::MustBeNone)
-        QVERIFY(guard_.errors().isEmpty());
+    const QStringList& reported = guard_.errors();
+    const QStringList& expected = guard_.expectedErrors();
+    QVERIFY2(reported == expected,
+        qPrintable(QStringLiteral("errors reported: [%1], expected: [%2]")
+                       .arg(reported.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")))));
 }
 
 }  // namespace wirecalc::test

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -20,12 +21,18 @@ public:
 
     // The texts the error box would have shown, oldest first.
     const QStringList& errors() const { return errors_; }
-    void clear() { errors_.clear(); }
 
-    // Forgets the errors and any box seen: a fresh start for the next test.
+    // The errors the running test must have reported by its end, oldest
+    // first: none unless it says which.
+    void expectErrors(QStringList texts) { expectedErrors_ = std::move(texts); }
+    const QStringList& expectedErrors() const { return expectedErrors_; }
+
+    // Forgets the errors, the expected ones and any box seen: a fresh start
+    // for the next test.
     void reset()
     {
         errors_.clear();
+        expectedErrors_.clear();
         unexpectedModal_ = false;
         sawRealBox_ = false;
     }
@@ -44,6 +51,7 @@ private:
     void routeErrorsHere();
 
     QStringList errors_;
+    QStringList expectedErrors_;
     bool unexpectedModal_ = false;
     bool sawRealBox_ = false;
     std::function<void(QWidget*)> inspect_;

@@ -18,9 +18,6 @@ Q_DECLARE_METATYPE(wirecalc::CalculatorKey)
 
 class CalculatorPopupTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
-public:
-    CalculatorPopupTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
-
 private slots:
     void init();
     void cleanup();

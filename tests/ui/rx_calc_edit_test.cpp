@@ -30,9 +30,6 @@ using wirecalc::ui::TRxCalcEdit;
 
 class RxCalcEditTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
-public:
-    RxCalcEditTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
-
 private slots:
     void init();
     void cleanup();
@@ -182,6 +179,8 @@ void RxCalcEditTest::reading()
     QFETCH(QString, text);
     QFETCH(double, value);
     QFETCH(QString, error);
+    const QStringList expectedErrors = error.isEmpty() ? QStringList{} : QStringList{error};
+    guard_.expectErrors(expectedErrors);
     makeField({decimal.toStdString(), thousands.toStdString()});
     enterByKeyboard();
     edit()->setText(text);
@@ -191,11 +190,10 @@ void RxCalcEditTest::reading()
     QCOMPARE(field_->text(), text);  // reading never changes the text
     leave();
 
+    QCOMPARE(guard_.errors(), expectedErrors);
     if (error.isEmpty()) {
-        QVERIFY(guard_.errors().isEmpty());
         QVERIFY(other_->hasFocus());
     } else {
-        QCOMPARE(guard_.errors(), QStringList{error});
         QVERIFY(edit()->hasFocus());
         QCOMPARE(field_->text(), text);
         QCOMPARE(edit()->selectedText(), text);
@@ -695,18 +693,19 @@ void RxCalcEditTest::calculatorErrorTakenAsZero()
 
 void RxCalcEditTest::calculatorOverflow()
 {
+    const QString overflow = "Floating point overflow.";
+    guard_.expectErrors({overflow, overflow});
     field_->setValue(1e300L);
     enterByKeyboard();
     QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
     QTest::keyClicks(edit(), "*=");
-    QCOMPARE(guard_.errors(), QStringList{"Floating point overflow."});
+    QCOMPARE(guard_.errors(), QStringList{overflow});
     QTest::keyClick(edit(), Qt::Key_Escape);
     QCOMPARE(field_->text(), QString("1E300"));
 
-    guard_.reset();
     field_->setValue(1e400L);  // beyond the calculator's double range
     QTest::keyClick(edit(), Qt::Key_Down, Qt::AltModifier);
-    QCOMPARE(guard_.errors(), QStringList{"Floating point overflow."});
+    QCOMPARE(guard_.errors(), (QStringList{overflow, overflow}));
     QVERIFY(!field_->isCalculatorOpen());
 }
 

@@ -26,11 +26,11 @@ QStringList ResultTexts(const wirecalc::ui::TForm1& form)
     return {form.Panel3->text(), form.Panel2->text(), form.Panel6->text()};
 }
 
-QStringList TextsOfResults(const wirecalc::CalcState& state)
+QStringList TextsOfResults(const wirecalc::CalcState& state, const wirecalc::LocaleSeparators& separators)
 {
     QStringList texts;
     for (const float value : {state.WireResistance, state.VoltageDrop, state.LoadVoltage})
-        texts.append(QString::fromStdString(wirecalc::FormatResult(value)));
+        texts.append(QString::fromStdString(wirecalc::FormatResult(value, separators)));
     return texts;
 }
 
@@ -119,15 +119,30 @@ void DropPlatformLimits(QtMsgType type, const QMessageLogContext& context, const
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
+    void randomKeystrokesAndClicks_data();
     void randomKeystrokesAndClicks();
 };
 
+// The separators the window is given; the results are expected in the same.
+void SoakTest::randomKeystrokesAndClicks_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("thousands");
+    QTest::newRow("point and comma") << "."
+                                     << ",";
+    QTest::newRow("comma and space") << ","
+                                     << " ";
+}
+
 void SoakTest::randomKeystrokesAndClicks()
 {
+    QFETCH(QString, decimal);
+    QFETCH(QString, thousands);
+    const wirecalc::LocaleSeparators separators{decimal.toStdString(), thousands.toStdString()};
     previousHandler = qInstallMessageHandler(DropPlatformLimits);
     const wirecalc::test::AtScopeExit restoreHandler([] { qInstallMessageHandler(previousHandler); });
     ModalGuard guard;
-    auto form = wirecalc::test::ShowFreshForm();
+    auto form = wirecalc::test::ShowFreshForm(separators);
     QVERIFY(form);
     const wirecalc::CalcState& state = form->state;
 
@@ -152,7 +167,7 @@ void SoakTest::randomKeystrokesAndClicks()
         const bool failed = std::any_of(newErrors.begin(), newErrors.end(), IsCalculationError);
         if (failed && ResultTexts(*form) != atPress)
             fail(QStringLiteral("a failed calculation changed the result boxes"));
-        if (!failed && ResultTexts(*form) != TextsOfResults(state))
+        if (!failed && ResultTexts(*form) != TextsOfResults(state, separators))
             fail(QStringLiteral("the boxes do not show the completed calculation"));
         expected = ResultTexts(*form);
         ++calculations;

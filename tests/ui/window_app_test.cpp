@@ -26,6 +26,48 @@ namespace {
 // The separators that the application keeps current, as main's are.
 wirecalc::LocaleSeparators programSeparators;
 
+// Every control's place at 120 and 144 pixels per inch, worked out by hand
+// from the stored layout: each edge times textHeight / 13 (16 / 13 and
+// 19 / 13), rounded half away from zero. A self-sizing label is checked at its
+// top left corner only.
+struct ControlAtOtherDensities {
+    const char* name;
+    QRect at120;
+    QRect at144;
+};
+
+const ControlAtOtherDensities kControlsAtOtherDensities[] = {
+    {"Label4", {423, 10, 189, 29}, {503, 12, 223, 35}},
+    {"Label5", {482, 49, 73, 16}, {573, 58, 86, 19}},
+    {"Panel1", {10, 10, 385, 296}, {12, 12, 457, 352}},
+    {"Label1", {197, 148, 176, 16}, {234, 175, 209, 19}},
+    {"Label2", {207, 20, 157, 16}, {246, 23, 187, 19}},
+    {"RxLabel1", {39, 20, 116, 16}, {47, 23, 137, 19}},
+    {"RxLabel2", {39, 69, 98, 16}, {47, 82, 115, 19}},
+    {"RxLabel3", {59, 118, 42, 16}, {70, 140, 50, 19}},
+    {"RxLabel4", {30, 167, 131, 16}, {35, 199, 156, 19}},
+    {"Label3", {197, 79, 173, 16}, {234, 94, 206, 19}},
+    {"Panel2", {207, 39, 139, 31}, {246, 47, 165, 36}},
+    {"Panel3", {207, 167, 139, 31}, {246, 199, 165, 36}},
+    {"RxCalcEdit2", {20, 89, 149, 25}, {23, 105, 177, 31}},
+    {"RxCalcEdit3", {20, 138, 149, 26}, {23, 164, 177, 30}},
+    {"RxCalcEdit4", {20, 187, 149, 26}, {23, 222, 177, 31}},
+    {"RxCalcEdit1", {20, 39, 149, 26}, {23, 47, 177, 30}},
+    {"Button1", {236, 217, 90, 50}, {281, 257, 106, 60}},
+    {"Panel6", {207, 98, 139, 31}, {246, 117, 165, 36}},
+    {"RadioGroup3", {20, 217, 158, 70}, {23, 257, 189, 84}},
+    {"RadioButton5", {30, 236, 109, 21}, {35, 281, 130, 24}},
+    {"RadioButton6", {30, 256, 139, 21}, {35, 304, 165, 25}},
+    {"Panel4", {404, 98, 227, 100}, {479, 117, 271, 118}},
+    {"RadioGroup1", {10, 10, 198, 70}, {12, 12, 235, 83}},
+    {"RadioButton1", {20, 30, 139, 20}, {23, 35, 166, 25}},
+    {"RadioButton2", {20, 49, 139, 21}, {23, 58, 166, 25}},
+    {"Panel5", {404, 207, 227, 99}, {479, 246, 271, 118}},
+    {"RadioGroup2", {10, 10, 198, 70}, {12, 12, 235, 83}},
+    {"RadioButton3", {20, 30, 139, 20}, {23, 35, 166, 25}},
+    {"RadioButton4", {20, 49, 139, 21}, {23, 58, 166, 25}},
+};
+
 // The first scalable face of the program's that the desktop has.
 QString ScalableFace()
 {
@@ -55,6 +97,8 @@ private slots:
     void scaledEdges();
     void windowOnAnotherDensity_data();
     void windowOnAnotherDensity();
+    void controlsWorkedOutByHand_data();
+    void controlsWorkedOutByHand();
 };
 
 void WindowAppTest::title_data()
@@ -254,6 +298,47 @@ void WindowAppTest::windowOnAnotherDensity()
     }
     QCOMPARE(form.Label4->font().pixelSize(), scale.apply(19));
     QCOMPARE(form.size(), QSize(536, 296));
+}
+
+void WindowAppTest::controlsWorkedOutByHand_data()
+{
+    QTest::addColumn<int>("pixelsPerInch");
+    QTest::addColumn<int>("fontPixels");            // 11 * pixelsPerInch / 96, half away from zero
+    QTest::addColumn<int>("textHeight");            // of that font: Liberation Sans, as Arial
+    QTest::addColumn<int>("bannerPixels");          // 19 * textHeight / 13
+    QTest::newRow("120") << 120 << 14 << 16 << 23;  // 13.75; 23.4
+    QTest::newRow("144") << 144 << 17 << 19 << 28;  // 16.5; 27.8
+}
+
+// Independent of the scaling functions: a fault in any of them shows here.
+void WindowAppTest::controlsWorkedOutByHand()
+{
+    QFETCH(int, pixelsPerInch);
+    QFETCH(int, fontPixels);
+    QFETCH(int, textHeight);
+    QFETCH(int, bannerPixels);
+    wirecalc::test::TestForm form({}, pixelsPerInch);
+    QCOMPARE(form.font().pixelSize(), fontPixels);
+    QCOMPARE(form.fontMetrics().height(), textHeight);
+    QCOMPARE(form.Label4->font().pixelSize(), bannerPixels);
+    QCOMPARE(std::size(kControlsAtOtherDensities), wirecalc::ui::FormLayout().size());
+    QStringList misplaced;
+    for (const ControlAtOtherDensities& expected : kControlsAtOtherDensities) {
+        const QWidget* control = form.findChild<QWidget*>(QLatin1String(expected.name));
+        QVERIFY2(control, expected.name);
+        const QRect place = pixelsPerInch == 120 ? expected.at120 : expected.at144;
+        const bool selfSizing =
+            qobject_cast<const QLabel*>(control) && !qobject_cast<const wirecalc::ui::TPanel*>(control);
+        const bool where = selfSizing ? control->pos() == place.topLeft() : control->geometry() == place;
+        if (!where)
+            misplaced.append(QStringLiteral("%1 at %2 %3 %4 %5")
+                                 .arg(QLatin1String(expected.name))
+                                 .arg(control->x())
+                                 .arg(control->y())
+                                 .arg(control->width())
+                                 .arg(control->height()));
+    }
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral("; "))));
 }
 
 int main(int argc, char** argv)

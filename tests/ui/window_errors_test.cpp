@@ -22,9 +22,6 @@ const QString kOverflow = QStringLiteral("Floating point overflow.");
 
 class WindowErrorsTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
-public:
-    WindowErrorsTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
-
 private slots:
     void errorBoxText_data();
     void errorBoxText();
@@ -105,6 +102,7 @@ void WindowErrorsTest::failedCalculation()
     QFETCH(float, resistance);
     QFETCH(float, drop);
     QFETCH(float, area);
+    guard_.expectErrors({error});
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -140,6 +138,7 @@ void WindowErrorsTest::failedCalculation()
 // change, and then every calculation at its first step.
 void WindowErrorsTest::fieldTooLargeForItsStore()
 {
+    guard_.expectErrors({kOverflow, kOverflow, kOverflow});
     auto form = wirecalc::test::ShowFreshForm();
     QVERIFY(form);
     wirecalc::test::TypeInto(form->RxCalcEdit1, QStringLiteral("1e39"));
@@ -151,9 +150,8 @@ void WindowErrorsTest::fieldTooLargeForItsStore()
     QCOMPARE(guard_.errors(), (QStringList{kOverflow, kOverflow}));
     QCOMPARE(state.WireLength, 1000.0f);
 
-    guard_.clear();
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QCOMPARE(guard_.errors(), QStringList{kOverflow});
+    QCOMPARE(guard_.errors(), (QStringList{kOverflow, kOverflow, kOverflow}));
     QCOMPARE(form->Panel3->text(), QString());
     QCOMPARE(form->Panel2->text(), QString());
     QCOMPARE(form->Panel6->text(), QString());

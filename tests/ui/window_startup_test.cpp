@@ -18,9 +18,6 @@
 
 class WindowStartupTest : public wirecalc::test::GuardedUiTest {
     Q_OBJECT
-public:
-    WindowStartupTest() : GuardedUiTest(wirecalc::test::ReportedErrors::MayOccur) {}
-
 private slots:
     void startUpState();
     void everyControlWhereTheLayoutPutsIt_data();

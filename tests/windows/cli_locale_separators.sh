@@ -6,8 +6,12 @@ set -uo pipefail
 wine=$1 program=$2
 status=0
 check() {  # locale, expected resistance, expected drop
-  local got
+  local got code
   got=$(LC_ALL=$1 LANG=$1 "$wine" "$program" --locale --length=100000 --current=100 --section=1.5 --voltage=12000 2>&1)
+  code=$?
+  if [ "$code" -ne 0 ]; then
+    echo "locale $1: the program exited with status $code:"; echo "$got"; status=1
+  fi
   for expected in "resistance: *$2 Ohm" "drop: *$3 V"; do
     if ! grep -q -- "$expected" <<<"$got"; then
       echo "locale $1: no line matching '$expected' in:"; echo "$got"; status=1

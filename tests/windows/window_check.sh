@@ -20,8 +20,8 @@ here=$(dirname "$0")
 export LC_ALL=en_US.UTF-8
 international='HKCU\Control Panel\International'
 set_separators() {  # decimal thousands
-  "$wine" reg add "$international" /v sDecimal /d "$1" /f >/dev/null 2>&1
-  "$wine" reg add "$international" /v sThousand /d "$2" /f >/dev/null 2>&1
+  xsession_bounded "$wine" reg add "$international" /v sDecimal /d "$1" /f >/dev/null 2>&1
+  xsession_bounded "$wine" reg add "$international" /v sThousand /d "$2" /f >/dev/null 2>&1
 }
 # Wine's first program picks the display driver for all the prefix's
 # programs until its server ends: the test starts once the offscreen tests'
@@ -46,7 +46,7 @@ xsession_launch "$wine" "$program"
 window_pid=$xsession_program_pid
 window_id=$(xsession_window_of "$window_pid" "$window_title")
 
-caption=$(xprop -id "$window_id" _NET_WM_NAME)
+caption=$(xsession_bounded xprop -id "$window_id" _NET_WM_NAME)
 [ "$caption" = "_NET_WM_NAME(UTF8_STRING) = \"$window_title\"" ] || { echo "caption: $caption"; exit 1; }
 # Qt puts the Windows frame on 231 108 536 296, as the Linux build's; under
 # Wine openbox draws its own frame around the client area that the Windows
@@ -81,24 +81,24 @@ xsession_until results_are "4.456 215.540 0.446" || { echo "results read: $(resu
 # tells the program. The results shown keep theirs until the focused
 # "Вычислить" is pressed again.
 set_separators , "$(printf '\u00a0')"
-"$wine" "$broadcast" || { echo "the settings change could not be broadcast"; exit 1; }
+xsession_bounded "$wine" "$broadcast" || { echo "the settings change could not be broadcast"; exit 1; }
 results_are "4.456 215.540 0.446" || { echo "before the next calculation: $(results)"; exit 1; }
-xdotool key Return
+xsession_bounded xdotool key Return
 xsession_until results_are "4,456 215,540 0,446" || { echo "after the change: $(results), not 4,456 215,540 0,446"; exit 1; }
 
 # A diameter of 0 cannot carry a current: the error box, titled after the
 # program file, says why; Enter closes it and the results stay.
-xdotool key --delay 20 shift+Tab shift+Tab  # back to the cross-section field
-xdotool key --delay 20 ctrl+a
-xdotool type --delay 20 0
-xdotool key --delay 20 Tab Tab Return
+xsession_bounded xdotool key --delay 20 shift+Tab shift+Tab  # back to the cross-section field
+xsession_bounded xdotool key --delay 20 ctrl+a
+xsession_bounded xdotool type --delay 20 0
+xsession_bounded xdotool key --delay 20 Tab Tab Return
 xsession_until xdotool search --all --onlyvisible --pid "$window_pid" --name '^wirecalc$' ||
   { echo "no error box titled wirecalc"; exit 1; }
-box=$(xdotool search --all --onlyvisible --pid "$window_pid" --name '^wirecalc$' | head -n 1)
+box=$(xsession_bounded xdotool search --all --onlyvisible --pid "$window_pid" --name '^wirecalc$' | head -n 1)
 timeout 10 import -window "$box" png:- | convert png:- -scale 300% "$xsession_scratch/error.png"
 message=$(timeout 20 tesseract "$xsession_scratch/error.png" - --psm 6 2>/dev/null | tr '\n' ' ')
 [[ $message == *"division by zero"* ]] || { echo "the error box reads: $message"; exit 1; }
-xdotool key Return
+xsession_bounded xdotool key Return
 xsession_until xsession_is_active "$window_id" || { echo "the window did not get the keyboard back"; exit 1; }
 results_are "4,456 215,540 0,446" || { echo "after the error: $(results)"; exit 1; }
 

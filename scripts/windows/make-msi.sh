@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the MSI package, BUILD_DIR/wirecalc-VERSION-x64.msi, from a Windows
+# build with wixl; with a certificate (sign.sh) the programs and the package
+# are signed. Prints the package's path.
+#   scripts/windows/make-msi.sh [BUILD_DIR [OUTPUT_DIR]]   (default build/windows, and OUTPUT_DIR = BUILD_DIR)
+set -euo pipefail
+. "$(dirname "$0")/package-stage.sh"
+msi=$out_dir/wirecalc-$version-x64.msi
+# wixl finds the files named in the source in the folder it runs in.
+cp "$icon" "$stage/wirecalc.ico"
+(cd "$stage" && wixl -a x64 -o "$msi" "$build_dir/packaging/wirecalc.wxs")
+sign_files "$msi"
+echo "$msi"
