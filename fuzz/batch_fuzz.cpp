@@ -71,6 +71,42 @@ std::size_t CellCount(std::string_view record)
     return quoted ? 0 : cells;
 }
 
+// The output header: input columns the tool knows, in its fixed order, then
+// chosen_section and chosen_diameter exactly when max_drop is among them,
+// then the result columns and, when exact, the exact ones.
+bool IsOutputHeader(std::string_view header, bool exact)
+{
+    static constexpr std::string_view kInputs[] = {"length", "voltage", "current", "section", "entry", "material",
+        "conductors", "max_drop", "phases", "power_factor", "temperature"};
+    std::string expectedEnd = ",resistance,drop,load_voltage,drop_percent,power_loss,error";
+    if (exact)
+        expectedEnd += ",resistance_exact,drop_exact,load_voltage_exact";
+    if (!header.ends_with(expectedEnd))
+        return false;
+    header.remove_suffix(expectedEnd.size());
+    constexpr std::string_view kChosen = ",chosen_section,chosen_diameter";
+    const bool chosen = header.ends_with(kChosen);
+    if (chosen)
+        header.remove_suffix(kChosen.size());
+    std::size_t next = 0;  // kInputs before it are used up
+    bool maxDrop = false;
+    for (;;) {
+        const std::size_t comma = header.find(',');
+        const std::string_view name = header.substr(0, comma);
+        std::size_t at = next;
+        while (at < std::size(kInputs) && kInputs[at] != name)
+            ++at;
+        if (at == std::size(kInputs))
+            return false;
+        maxDrop = maxDrop || name == "max_drop";
+        next = at + 1;
+        if (comma == std::string_view::npos)
+            break;
+        header.remove_prefix(comma + 1);
+    }
+    return chosen == maxDrop;
+}
+
 int MemoryFile(const char* name)
 {
     const int fd = memfd_create(name, 0);
@@ -124,6 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t rows = 0;
     std::size_t headerCells = 0;
     std::string_view rest = written;
+    if (!IsOutputHeader(rest.substr(0, rest.find("\r\n")), exact))
+        Fail("the output header is not the expected one");
     while (!rest.empty()) {
         const std::size_t end = rest.find("\r\n");
         if (end == std::string_view::npos)
@@ -139,8 +177,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++rows;
         rest.remove_prefix(end + 2);
     }
-    if (headerCells != (exact ? 16u : 13u))
-        Fail("the output header is not the expected one");
     if (rows != RowsAfterHeader(text))
         Fail("not one output row for each non-blank line after the header");
     return 0;
