@@ -90,7 +90,7 @@ std::variant<Layout, std::string> ReadHeader(const CsvReader& reader)
     layout.cellCount = record.cellCount;
     for (std::size_t cell = 0; cell < record.cellCount; ++cell) {
         const std::string_view name = reader.Cell(cell);
-        const auto* known = std::find(kInputColumnNames.begin(), kInputColumnNames.end(), name);
+        const auto known = std::find(kInputColumnNames.begin(), kInputColumnNames.end(), name);
         if (known == kInputColumnNames.end())
             return "unknown column " + QuoteForMessage(name) + "; the known columns are " + KnownColumns();
         std::optional<std::size_t>& at = layout.cellOf[static_cast<std::size_t>(known - kInputColumnNames.begin())];
