@@ -110,7 +110,7 @@ echo "wirecalc-cli --batch ($program); load average $(cut -d' ' -f1-3 /proc/load
 measure plain 10000
 measure optional 10000
 # Alternated, so that a change in the machine's load falls on both.
-for round in 1 2 3; do
+for round in 1 2 3 4 5; do
   measure plain 1000000
   measure optional 1000000
 done
