@@ -13,8 +13,10 @@ build_cache_key() {  # toolchain input...
 
 # Takes the machine's lock for builds of `name`: a second caller waits and
 # then reuses the first one's result. Prints `prefix` and ends the script
-# when a complete build is there; otherwise clears it and sets
-# build_cache_work to a scratch folder that goes when the script ends.
+# when a complete build is there; otherwise sets build_cache_work to the
+# build's scratch folder. A build that fails or is stopped keeps its scratch
+# folder, so that the next run goes on from where it stopped instead of
+# starting again (the static Qt takes a long time).
 build_cache_open() {  # name prefix
   build_cache_prefix=$2
   mkdir -p "$build_cache_dir"
@@ -25,12 +27,13 @@ build_cache_open() {  # name prefix
     exit 0
   fi
   rm -rf "$build_cache_prefix"
-  build_cache_work=$(mktemp -d "$build_cache_dir/$1-build.XXXXXX")
-  trap 'rm -rf "$build_cache_work"' EXIT
+  build_cache_work=$build_cache_prefix.work
+  mkdir -p "$build_cache_work"
 }
 
-# Marks the build complete and prints its prefix.
+# Marks the build complete, drops its scratch folder and prints its prefix.
 build_cache_close() {
   touch "$build_cache_prefix/.complete"
+  rm -rf "$build_cache_work"
   echo "$build_cache_prefix"
 }

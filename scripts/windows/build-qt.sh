@@ -39,7 +39,7 @@ options=(
   -no-feature-calendarwidget -no-feature-colordialog -no-feature-columnview -no-feature-commandlinkbutton
   -no-feature-datawidgetmapper -no-feature-datetimeedit -no-feature-dial -no-feature-errormessage
   -no-feature-filedialog -no-feature-fontcombobox -no-feature-fontdialog -no-feature-graphicsview
-  -no-feature-inputdialog -no-feature-keysequenceedit -no-feature-lcdnumber -no-feature-mdiarea
+  -no-feature-keysequenceedit -no-feature-lcdnumber -no-feature-mdiarea
   -no-feature-progressdialog -no-feature-splashscreen -no-feature-syntaxhighlighter
   -no-feature-textbrowser -no-feature-toolbox -no-feature-wizard
   -no-feature-tablewidget -no-feature-treewidget -no-feature-listwidget
@@ -69,8 +69,12 @@ apt_options=(
   -o "Dir::Cache=$apt_dir/cache"
   -o "APT::Sandbox::User=root"
 )
-apt-get "${apt_options[@]}" update -qq >&2
-(cd "$work" && apt-get "${apt_options[@]}" source -qq "qt6-base=$version" >&2)
+if [ ! -f "$work/source-unpacked" ]; then
+  rm -rf "$work"/qt6-base*
+  apt-get "${apt_options[@]}" update -qq >&2
+  (cd "$work" && apt-get "${apt_options[@]}" source -qq "qt6-base=$version" >&2)
+  touch "$work/source-unpacked"
+fi
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
 host_cmake_dir=$(dpkg -L qt6-base-dev | sed -n 's|/Qt6HostInfo/Qt6HostInfoConfig.cmake$||p')
