@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 100,000 random keystrokes and clicks over the window, from a fixed seed,
-// with the error box intercepted. The program must survive them all,
+// with the error box intercepted, and a shorter round with a comma and a
+// space for separators. The program must survive them all,
 // CalcState must never hold an infinity or a NaN, and the result boxes may
 // change only when a calculation completes, then to its results.
 #include <QPushButton>
@@ -18,8 +19,6 @@
 using wirecalc::test::ModalGuard;
 
 namespace {
-
-constexpr int kActions = 100'000;
 
 QStringList ResultTexts(const wirecalc::ui::TForm1& form)
 {
@@ -124,20 +123,25 @@ private slots:
 };
 
 // The separators the window is given; the results are expected in the same.
+// The second round is shorter: its paths through the window are the first
+// round's but for the key that types the decimal separator, and a sanitized
+// run of the long round takes minutes.
 void SoakTest::randomKeystrokesAndClicks_data()
 {
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("thousands");
+    QTest::addColumn<int>("actions");
     QTest::newRow("point and comma") << "."
-                                     << ",";
+                                     << "," << 100'000;
     QTest::newRow("comma and space") << ","
-                                     << " ";
+                                     << " " << 20'000;
 }
 
 void SoakTest::randomKeystrokesAndClicks()
 {
     QFETCH(QString, decimal);
     QFETCH(QString, thousands);
+    QFETCH(int, actions);
     const wirecalc::LocaleSeparators separators{decimal.toStdString(), thousands.toStdString()};
     previousHandler = qInstallMessageHandler(DropPlatformLimits);
     const wirecalc::test::AtScopeExit restoreHandler([] { qInstallMessageHandler(previousHandler); });
@@ -176,7 +180,7 @@ void SoakTest::randomKeystrokesAndClicks()
     std::mt19937 random(20'240'611);
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<std::size_t> keystroke(0, std::size(kKeystrokes) - 1);
-    for (step = 0; step < kActions && violation.isEmpty(); ++step) {
+    for (step = 0; step < actions && violation.isEmpty(); ++step) {
         QWidget* popup = QApplication::activePopupWidget();
         if (percent(random) < 65) {
             const Keystroke& chosen = kKeystrokes[keystroke(random)];
