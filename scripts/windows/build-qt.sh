@@ -87,4 +87,5 @@ started=$SECONDS
 cmake --build . --parallel "$(nproc)" >&2
 echo "build-qt: compiled in $((SECONDS - started)) s" >&2
 cmake --install . >&2
+"$here/native-objects.sh" "$prefix" >&2
 build_cache_close
