@@ -41,3 +41,9 @@ find "$prefix" -name '*.a' -print0 | while IFS= read -r -d '' archive; do
   (cd "$members" && "$triple-ar" rcs "$archive" $order)
   echo "native-objects: $(basename "$archive"): $(echo "$slim" | wc -l) objects made native" >&2
 done
+# The link-time code goes from every object: a link that meets any runs
+# link-time optimisation, which MinGW GCC 12 cannot finish on Qt's bundled
+# HarfBuzz (an internal compiler error), and which would make every test's
+# link slow.
+find "$prefix" \( -name '*.a' -o -name '*.obj' \) -print0 |
+  xargs -0 -n 1 "$triple-objcopy" --wildcard --remove-section='.gnu.lto_*' --remove-section='.gnu.debuglto_*' 
