@@ -16,15 +16,17 @@ upstream=${version%%+*}
 
 # Only what the window, the CLI and their tests use: Core, Gui, Widgets and
 # Test, the windows and offscreen platform plug-ins and the native styles,
-# optimised for size and with link-time code (fat objects, so a plain link
-# still works and the shipped program's -flto link can drop what it never
-# reaches). Every module, image format, dialog and widget the program does not
+# optimised for size, every function in a section of its own (Qt does that
+# for a static build) for the programs' --gc-sections link. No link-time
+# code: a link-time-optimised link of Qt's bundled HarfBuzz stops on an
+# internal error of MinGW GCC 12, and Qt leaves its bundled libraries'
+# objects slim, which a plain link cannot use. Every module, image format, dialog and widget the program does not
 # show is left out, which also keeps the first build short. Bundled
 # third-party libraries only (the dfsg repack has no wintab, and Debian's cross
 # patch turns the Android deployment tool on).
 options=(
   -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
-  -optimize-size -ltcg
+  -optimize-size
   -nomake examples -nomake tests
   -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng -no-libjpeg
   -no-icu -no-fontconfig -no-dbus -no-opengl
@@ -87,5 +89,4 @@ started=$SECONDS
 cmake --build . --parallel "$(nproc)" >&2
 echo "build-qt: compiled in $((SECONDS - started)) s" >&2
 cmake --install . >&2
-"$here/native-objects.sh" "$prefix" >&2
 build_cache_close
