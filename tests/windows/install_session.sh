@@ -42,8 +42,9 @@ install_session_start() {  # wine
   export WINEPREFIX=$xsession_scratch/wine WINEDEBUG=-all
   # no menu entries or file associations on the host's desktop
   export WINEDLLOVERRIDES=winemenubuilder.exe=d
-  bounded "a new Wine prefix (wineboot --init)" wineboot --init >/dev/null 2>&1 ||
-    fail "wineboot could not make a Wine prefix"
+  # a new prefix takes longer than one wait on a loaded machine
+  timeout --kill-after=5 300 wineboot --init >/dev/null 2>&1 ||
+    fail "wineboot could not make a Wine prefix within 300 s"
   drive_c=$WINEPREFIX/drive_c
   user_folder=$(windows_to_unix "$(windows_variable LOCALAPPDATA)")
   [ -d "$user_folder" ] || fail "no folder for LOCALAPPDATA: $user_folder"
@@ -97,7 +98,7 @@ run_uninstall_string() {  # command line, folder (unix)
   local command=$1 folder=$2 program arguments status=0
   program=${command#\"}
   program=${program%%\"*}
-  arguments=${command#\"$program\"}
+  arguments=${command#"\"$program\""}
   # shellcheck disable=SC2086  # the registered arguments are words
   bounded "the uninstaller $command" "$wine" "$program" $arguments || status=$?
   [ "$status" -eq 0 ] || fail "the uninstaller $command exited with $status"
