@@ -31,7 +31,7 @@ options=(
   -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng -no-libjpeg
   -no-icu -no-fontconfig -no-dbus -no-opengl
   -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent -no-feature-xml
-  -no-feature-tabletevent -no-feature-androiddeployqt -no-feature-direct2d -no-feature-vulkan
+  -no-feature-tabletevent -no-feature-androiddeployqt -no-feature-vulkan
   -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-imageformat_ppm -no-feature-imageformat_xbm
   -no-feature-movie -no-feature-pdf -no-feature-textodfwriter
   -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
