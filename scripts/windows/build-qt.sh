@@ -20,10 +20,17 @@ upstream=${version%%+*}
 # for a static build) for the programs' --gc-sections link. No link-time
 # code: a link-time-optimised link of Qt's bundled HarfBuzz stops on an
 # internal error of MinGW GCC 12, and Qt leaves its bundled libraries'
-# objects slim, which a plain link cannot use. Every module, image format, dialog and widget the program does not
-# show is left out, which also keeps the first build short. Bundled
-# third-party libraries only (the dfsg repack has no wintab, and Debian's cross
-# patch turns the Android deployment tool on).
+# objects slim, which a plain link cannot use. Every module, image format,
+# dialog, widget and service the program does not use is left out, which
+# also keeps the first build short. The features that stay on although the
+# window does not show them are needed by what it does: the input dialog,
+# combo and spin boxes and item views (the Windows style's private headers
+# include them unguarded), the main window and tool bar (Widgets' own
+# compatibility file includes the tool bar unguarded), FreeType (the offscreen plug-in's font database)
+# and direct2d (Gui's DirectWrite font database, which the windows plug-in
+# uses); direct2d1_1 goes, and with it the second, Direct2D platform plug-in.
+# Bundled third-party libraries only (the dfsg repack has no wintab, and
+# Debian's cross patch turns the Android deployment tool on).
 options=(
   -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
   -optimize-size
@@ -45,6 +52,10 @@ options=(
   -no-feature-progressdialog -no-feature-splashscreen -no-feature-syntaxhighlighter
   -no-feature-textbrowser -no-feature-toolbox -no-feature-wizard
   -no-feature-tablewidget -no-feature-treewidget -no-feature-listwidget
+  -no-feature-dockwidget
+  -no-feature-filesystemmodel -no-feature-fscompleter -no-feature-style-fusion -no-feature-cssparser
+  -no-feature-mimetype -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
+  -no-feature-direct2d1_1
 )
 build_cache_open qt "$build_cache_dir/qt-$upstream-windows-$(build_cache_key "$toolchain" "$version" "${options[@]}")"
 prefix=$build_cache_prefix work=$build_cache_work

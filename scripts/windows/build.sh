@@ -43,8 +43,18 @@ wineboot --init >/dev/null 2>&1
 # else on Wine's null driver (the offscreen window tests).
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f >/dev/null 2>&1
 
+# CMake keeps the package folders it found first: a build folder made
+# against another library build (another Qt configuration, say) is
+# configured afresh, or its programs would go on linking the old libraries.
+fresh=()
+if [ -f "$build_dir/CMakeCache.txt" ] &&
+  sed -n 's/^[A-Za-z0-9_]*_DIR:PATH=//p' "$build_dir/CMakeCache.txt" |
+  grep -F "$(dirname "$qt")/" | grep -qvF -e "$googletest/" -e "$qt/"; then
+  echo "build.sh: $build_dir was made with other library builds; configuring it afresh" >&2
+  fresh=(--fresh)
+fi
 mkdir -p "$(dirname "$build_dir")"
-cmake -S . -B "$build_dir" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+cmake "${fresh[@]}" -S . -B "$build_dir" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/$here/mingw-w64-x86_64.cmake" \
   -DCMAKE_FIND_ROOT_PATH="$googletest;$qt" -DCMAKE_PREFIX_PATH="$googletest;$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(dpkg -L qt6-base-dev | sed -n 's|/Qt6HostInfo/Qt6HostInfoConfig.cmake$||p')" \
