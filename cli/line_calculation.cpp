@@ -228,31 +228,30 @@ struct Range {
     std::string_view wording;
 };
 
-std::variant<std::monostate, double, BadValue> ReadRanged(
-    const LineTexts& texts, InputColumn column, const Range& range)
+// Leaves `value` alone when the column is empty.
+std::optional<BadValue> ReadRanged(
+    const LineTexts& texts, InputColumn column, const Range& range, std::optional<double>& value)
 {
     const std::string_view text = TextOf(texts, column);
     if (text.empty())
-        return std::monostate{};
+        return std::nullopt;
     const std::optional<Extended> number = ConvertFieldText(text, kCSeparators);
     if (!number)
         return BadValue{column, NotANumber(text)};
-    const auto value = static_cast<double>(*number);
-    const bool aboveLow = range.lowClosed ? value >= range.low : value > range.low;
-    const bool belowHigh = range.highClosed ? value <= range.high : value < range.high;
+    const auto read = static_cast<double>(*number);
+    const bool aboveLow = range.lowClosed ? read >= range.low : read > range.low;
+    const bool belowHigh = range.highClosed ? read <= range.high : read < range.high;
     if (!aboveLow || !belowHigh)
         return BadValue{column, QuoteForMessage(text) + " is not " + std::string(range.wording)};
-    return value;
+    value = read;
+    return std::nullopt;
 }
 
 std::optional<BadValue> ReadOptions(const LineTexts& texts, const FormInputs& form, LineOptions& options)
 {
-    const auto maxDrop =
-        ReadRanged(texts, InputColumn::MaxDrop, {0, false, 100, false, "a percent above 0 and below 100"});
-    if (const auto* bad = std::get_if<BadValue>(&maxDrop))
-        return *bad;
-    if (const auto* value = std::get_if<double>(&maxDrop))
-        options.maxDrop = *value;
+    if (auto bad = ReadRanged(
+            texts, InputColumn::MaxDrop, {0, false, 100, false, "a percent above 0 and below 100"}, options.maxDrop))
+        return bad;
 
     const std::string_view phases = TextOf(texts, InputColumn::Phases);
     if (phases == "3") {
@@ -261,19 +260,18 @@ std::optional<BadValue> ReadOptions(const LineTexts& texts, const FormInputs& fo
         return BadValue{InputColumn::Phases, QuoteForMessage(phases) + " is not 1 or 3"};
     }
 
-    const auto powerFactor =
-        ReadRanged(texts, InputColumn::PowerFactor, {0, false, 1, true, "a power factor above 0 and at most 1"});
-    if (const auto* bad = std::get_if<BadValue>(&powerFactor))
-        return *bad;
-    if (const auto* value = std::get_if<double>(&powerFactor))
-        options.powerFactor = *value;
+    std::optional<double> powerFactor;
+    if (auto bad = ReadRanged(
+            texts, InputColumn::PowerFactor, {0, false, 1, true, "a power factor above 0 and at most 1"}, powerFactor))
+        return bad;
+    options.powerFactor = powerFactor.value_or(options.powerFactor);
 
-    const auto temperature =
-        ReadRanged(texts, InputColumn::Temperature, {-60, true, 250, true, "a temperature from -60 to 250 (deg C)"});
-    if (const auto* bad = std::get_if<BadValue>(&temperature))
-        return *bad;
-    if (const auto* value = std::get_if<double>(&temperature))
-        options.resistivity = CorrectedResistivity(form.choices.material, *value);
+    std::optional<double> temperature;
+    if (auto bad = ReadRanged(texts, InputColumn::Temperature,
+            {-60, true, 250, true, "a temperature from -60 to 250 (deg C)"}, temperature))
+        return bad;
+    if (temperature)
+        options.resistivity = CorrectedResistivity(form.choices.material, *temperature);
 
     if (options.maxDrop && Given(texts, InputColumn::Section))
         return BadValue{InputColumn::Section, "cannot be combined with a maximum drop, which chooses the section"};
