@@ -26,9 +26,10 @@ upstream=${version%%+*}
 # window does not show them are needed by what it does: the input dialog,
 # combo and spin boxes and item views (the Windows style's private headers
 # include them unguarded), the main window and tool bar (Widgets' own
-# compatibility file includes the tool bar unguarded), FreeType (the offscreen plug-in's font database)
-# and direct2d (Gui's DirectWrite font database, which the windows plug-in
-# uses); direct2d1_1 goes, and with it the second, Direct2D platform plug-in.
+# compatibility file includes the tool bar unguarded), FreeType (the
+# offscreen plug-in's font database) and direct2d (Gui's DirectWrite font
+# database, which the windows plug-in uses); direct2d1_1 goes, and with it
+# the second, Direct2D platform plug-in.
 # Bundled third-party libraries only (the dfsg repack has no wintab, and
 # Debian's cross patch turns the Android deployment tool on).
 options=(

@@ -46,10 +46,12 @@ wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f >/dev/null 
 # CMake keeps the package folders it found first: a build folder made
 # against another library build (another Qt configuration, say) is
 # configured afresh, or its programs would go on linking the old libraries.
-fresh=()
-if [ -f "$build_dir/CMakeCache.txt" ] &&
-  sed -n 's/^[A-Za-z0-9_]*_DIR:PATH=//p' "$build_dir/CMakeCache.txt" |
-  grep -F "$(dirname "$qt")/" | grep -qvF -e "$googletest/" -e "$qt/"; then
+fresh=() other_libraries=
+if [ -f "$build_dir/CMakeCache.txt" ]; then
+  other_libraries=$(sed -n 's/^[A-Za-z0-9_]*_DIR:PATH=//p' "$build_dir/CMakeCache.txt" |
+    grep -F "$(dirname "$qt")/" | grep -vF -e "$googletest/" -e "$qt/" || true)
+fi
+if [ -n "$other_libraries" ]; then
   echo "build.sh: $build_dir was made with other library builds; configuring it afresh" >&2
   fresh=(--fresh)
 fi
