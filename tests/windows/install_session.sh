@@ -40,6 +40,9 @@ install_session_start() {  # wine
   xsession_start || exit 1
   trap install_session_on_exit EXIT
   export WINEPREFIX=$xsession_scratch/wine WINEDEBUG=-all
+  # Wine's programs answer in English, whatever the host's language, and
+  # every program of the session starts in the same locale.
+  export LC_ALL=en_US.UTF-8
   # no menu entries or file associations on the host's desktop
   export WINEDLLOVERRIDES=winemenubuilder.exe=d
   # a new prefix takes longer than one wait on a loaded machine
@@ -65,8 +68,23 @@ reg_value() {  # key name
     awk -v name="$2" '$1 == name { sub(/^ *[^ ]+ +REG_[A-Z_]+ */, ""); print; exit }'
 }
 
-reg_key_exists() {  # key
-  bounded "reg query $1" "$wine" reg query "$1" >/dev/null 2>&1
+# Wine's reg answers in the session's language (install_session_start).
+readonly reg_found_no_key='reg: Unable to find the specified registry key'
+
+# Fails the test unless `key` is absent: a reg query that ran to its end and
+# answered that it found no such key. Anything else, the key there, a
+# time-out or another answer, fails the test saying what happened.
+expect_no_reg_key() {  # key, what its presence means
+  local answer status=0
+  answer=$(bounded "reg query $1" "$wine" reg query "$1" 2>&1) || status=$?
+  answer=$(printf '%s' "$answer" | tr -d '\r')
+  [ "$status" -eq 1 ] && [ "$answer" = "$reg_found_no_key" ] && return 0
+  [ "$status" -eq 0 ] && fail "$2"
+  local outcome="exited with $status"
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    outcome="did not answer in time"
+  fi
+  fail "could not tell whether $1 is there: reg query $outcome${answer:+, saying: $answer}"
 }
 
 # The Windows path a shortcut (.lnk) starts.
@@ -106,10 +124,18 @@ run_uninstall_string() {  # command line, folder (unix)
 }
 
 # The installed-programs entries named wirecalc under HKLM, one key a line
-# (an MSI package registers under its product code).
+# (an MSI package registers under its product code). The key of all entries
+# is always there: a query that fails answers nothing, so that no empty list
+# stands for "no entry".
 registered_keys() {
-  bounded "reg query the installed programs" "$wine" reg query "HKLM\\$uninstall_key" /s 2>/dev/null | tr -d '\r' |
-    awk '/^HKEY_/ { key = $0 } $1 == "DisplayName" && $NF == "wirecalc" && NF == 3 { print key }'
+  local listing status=0
+  listing=$(bounded "reg query the installed programs" "$wine" reg query "HKLM\\$uninstall_key" /s 2>&1) || status=$?
+  listing=$(printf '%s' "$listing" | tr -d '\r')
+  if [ "$status" -ne 0 ]; then
+    echo "reg query HKLM\\$uninstall_key /s exited with $status${listing:+, saying: $listing}" >&2
+    return 1
+  fi
+  awk '/^HKEY_/ { key = $0 } $1 == "DisplayName" && $NF == "wirecalc" && NF == 3 { print key }' <<<"$listing"
 }
 
 # The Start-menu entry of a program installed for all users. (Wine's

@@ -44,7 +44,7 @@ bounded "the installer /S /AllUsers" "$wine" "$installer" /S /AllUsers || fail "
 folder=$drive_c/Program\ Files/wirecalc
 [ "$(folder_files "$folder")" = "$shipped" ] || fail "installed for all users: $(folder_files "$folder" | tr '\n' ' ')"
 check_entry HKLM 'C:\Program Files\wirecalc' "$folder"
-reg_key_exists "HKCU\\$uninstall_key\\wirecalc" && fail "an all-users install registered under HKCU"
+expect_no_reg_key "HKCU\\$uninstall_key\\wirecalc" "an all-users install registered under HKCU"
 [ "$(reg_value "$machine_environment" Path)" = "$machine_path" ] || fail "the PATH changed without /AddToPath"
 shortcut=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/wirecalc.lnk
 [ -f "$shortcut" ] || fail "no Start-menu entry for all users"
@@ -53,7 +53,7 @@ target=$(shortcut_target "$shortcut")
 start_see_and_close "$target"
 run_uninstall_string "$(reg_value "HKLM\\$uninstall_key\\wirecalc" QuietUninstallString)" "$folder"
 [ -e "$shortcut" ] && fail "the Start-menu entry is still there"
-reg_key_exists "HKLM\\$uninstall_key\\wirecalc" && fail "the installed-programs entry is still there"
+expect_no_reg_key "HKLM\\$uninstall_key\\wirecalc" "the installed-programs entry is still there"
 
 # --- just for the current user, on the PATH ---
 user_path='C:\tools\bin'
@@ -66,7 +66,7 @@ windows_folder="$(windows_variable LOCALAPPDATA)\\Programs\\wirecalc"
 [ "$(folder_files "$folder")" = "$shipped" ] || fail "installed for the user: $(folder_files "$folder" | tr '\n' ' ')"
 [ -e "$drive_c/Program Files/wirecalc" ] && fail "a per-user install wrote into Program Files"
 check_entry HKCU "$windows_folder" "$folder"
-reg_key_exists "HKLM\\$uninstall_key\\wirecalc" && fail "a per-user install registered under HKLM"
+expect_no_reg_key "HKLM\\$uninstall_key\\wirecalc" "a per-user install registered under HKLM"
 [ "$(reg_value 'HKCU\Environment' Path)" = "$user_path;$windows_folder" ] ||
   fail "the user's PATH: $(reg_value 'HKCU\Environment' Path)"
 [ "$(reg_value "$machine_environment" Path)" = "$machine_path" ] || fail "a per-user install changed the machine's PATH"
@@ -79,7 +79,7 @@ cli=$(bounded "the installed wirecalc-cli --version" "$wine" "$folder/wirecalc-c
 run_uninstall_string "$(reg_value "HKCU\\$uninstall_key\\wirecalc" QuietUninstallString)" "$folder"
 [ "$(reg_value 'HKCU\Environment' Path)" = "$user_path" ] || fail "the user's PATH after uninstalling: $(reg_value 'HKCU\Environment' Path)"
 [ -e "$shortcut" ] && fail "the user's Start-menu entry is still there"
-reg_key_exists "HKCU\\$uninstall_key\\wirecalc" && fail "the user's installed-programs entry is still there"
+expect_no_reg_key "HKCU\\$uninstall_key\\wirecalc" "the user's installed-programs entry is still there"
 
 # --- a PATH longer than the installer's strings stays whole ---
 long_path=$(for i in $(seq 100 179); do printf 'C:\\tool%d\\bin;' "$i"; done)

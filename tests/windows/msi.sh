@@ -18,7 +18,7 @@ bounded "msiexec /i /qn" "$wine" msiexec /i "$msi" /qn || fail "msiexec /i /qn f
 folder=$drive_c/Program\ Files/wirecalc
 [ "$(folder_files "$folder")" = $'LICENSE.txt\nwirecalc-cli.exe\nwirecalc.exe' ] ||
   fail "installed: $(folder_files "$folder" | tr '\n' ' ')"
-keys=$(registered_keys)
+keys=$(registered_keys) || fail "could not list the installed-programs entries"
 [ "$(echo "$keys" | grep -c .)" -eq 1 ] || fail "installed-programs entries: $keys"
 [ "$(reg_value "$keys" DisplayVersion)" = "$version" ] || fail "DisplayVersion: $(reg_value "$keys" DisplayVersion)"
 [ -n "$(reg_value "$keys" Publisher)" ] || fail "no Publisher in the entry"
@@ -31,6 +31,7 @@ start_see_and_close "$target"
 bounded "msiexec /x /qn" "$wine" msiexec /x "$msi" /qn || fail "msiexec /x /qn failed"
 [ -e "$folder" ] && fail "left behind: $(folder_files "$folder" | tr '\n' ' ')"
 all_users_shortcut >/dev/null && fail "the Start-menu entry is still there"
-[ -z "$(registered_keys)" ] || fail "the installed-programs entry is still there"
-reg_key_exists 'HKLM\Software\wirecalc' && fail "HKLM\\Software\\wirecalc is still there"
+keys=$(registered_keys) || fail "could not list the installed-programs entries"
+[ -z "$keys" ] || fail "the installed-programs entry is still there"
+expect_no_reg_key 'HKLM\Software\wirecalc' "HKLM\\Software\\wirecalc is still there"
 echo "MSI check passed"

@@ -47,24 +47,25 @@ bounded "the newer installer /S" "$wine" "$new_installer" /S || fail "the newer 
 folder=$user_folder/Programs/wirecalc
 [ "$(reg_value "$user_key" DisplayVersion)" = "$version" ] ||
   fail "after the upgrade the entry says $(reg_value "$user_key" DisplayVersion)"
-reg_key_exists "HKLM\\$uninstall_key\\wirecalc" && fail "the upgrade made a second entry, for all users"
+expect_no_reg_key "HKLM\\$uninstall_key\\wirecalc" "the upgrade made a second entry, for all users"
 [ -e "$drive_c/Program Files/wirecalc" ] && fail "the upgrade installed into Program Files besides"
 [ "$(folder_files "$folder")" = $'LICENSE.txt\nUninstall.exe\nwirecalc-cli.exe\nwirecalc.exe' ] ||
   fail "after the upgrade: $(folder_files "$folder" | tr '\n' ' ')"
 [ "$(cli_version "$folder")" = "wirecalc-cli $version" ] || fail "after the upgrade wirecalc-cli is $(cli_version "$folder")"
 run_uninstall_string "$(reg_value "$user_key" QuietUninstallString)" "$folder"
-reg_key_exists "$user_key" && fail "the entry is still there after uninstalling"
+expect_no_reg_key "$user_key" "the entry is still there after uninstalling"
 
 # --- the MSI package ---
 bounded "msiexec /i the older MSI" "$wine" msiexec /i "$old_msi" /qn || fail "the older MSI did not install"
 [ "$(reg_value "$(registered_keys)" DisplayVersion)" = "$old_version" ] || fail "the older MSI is not registered"
 bounded "msiexec /i the newer MSI" "$wine" msiexec /i "$new_msi" /qn || fail "the newer MSI did not install"
-keys=$(registered_keys)
+keys=$(registered_keys) || fail "could not list the installed-programs entries"
 [ "$(echo "$keys" | grep -c .)" -eq 1 ] || fail "after the MSI upgrade, entries: $keys"
 [ "$(reg_value "$keys" DisplayVersion)" = "$version" ] || fail "after the MSI upgrade the entry says $(reg_value "$keys" DisplayVersion)"
 folder=$drive_c/Program\ Files/wirecalc
 [ "$(cli_version "$folder")" = "wirecalc-cli $version" ] || fail "after the MSI upgrade wirecalc-cli is $(cli_version "$folder")"
 bounded "msiexec /x the newer MSI" "$wine" msiexec /x "$new_msi" /qn || fail "msiexec /x failed"
 [ -e "$folder" ] && fail "left behind: $(folder_files "$folder" | tr '\n' ' ')"
-[ -z "$(registered_keys)" ] || fail "an installed-programs entry is still there"
+keys=$(registered_keys) || fail "could not list the installed-programs entries"
+[ -z "$keys" ] || fail "an installed-programs entry is still there"
 echo "upgrade check passed"
