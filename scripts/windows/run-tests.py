@@ -4,10 +4,14 @@ when Wine itself failed to start it.
 
 Wine's loader now and then loses the connection to Wine's server before the
 program starts ("wine client error:0: recvmsg: Connection reset by peer").
-A test whose output shows that runs once more, and the log says so; any
-other failure fails the run at once, so that a fault of the program that
-shows now and then (a race, an uninitialised read) is never passed by a
-second, lucky run.
+A failed test runs once more, and the log says so with the lines that show
+it, only when that message is its failure: the test printed nothing else
+(its program never started), or the test itself reports that a Wine process
+of its own could not start ("Wine could not start NAME: " and the message).
+A test that starts many Wine processes may fail for a reason of its own
+while one child shows the message; like any other failure, that fails the
+run at once, so that a fault of the program that shows now and then (a race,
+an uninitialised read) is never passed by a second, lucky run.
 
 Usage: run-tests.py BUILD_DIR JOBS
 Writes the number of reruns to BUILD_DIR/Testing/wine-reruns.
@@ -18,7 +22,21 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
-WINE_LOST_ITS_SERVER = re.compile(r"wine client error:\d+: \w+: Connection reset by peer")
+LOADER_MESSAGE = r"wine client error:\d+: \w+: Connection reset by peer"
+LOADER_LINE = re.compile(rf"{LOADER_MESSAGE}\s*")
+TEST_REPORTS_NO_START = re.compile(rf"Wine could not start .+: {LOADER_MESSAGE}\s*")
+
+
+def loader_failure_evidence(output):
+    """The lines that show Wine's loader message to be the test's failure;
+    none when the test printed anything else of its own."""
+    lines = [line for line in output.splitlines() if line.strip()]
+    reported = [line for line in lines if TEST_REPORTS_NO_START.fullmatch(line)]
+    if reported:
+        return reported
+    if lines and all(LOADER_LINE.fullmatch(line) for line in lines):
+        return lines
+    return []
 
 
 def run_ctest(build_dir, jobs, report, *selection):
@@ -48,7 +66,8 @@ def main():
     reruns_file.write_text("0\n")
 
     failed = run_ctest(build_dir, jobs, testing / "first-run.xml")
-    faults = sorted(name for name, output in failed.items() if not WINE_LOST_ITS_SERVER.search(output))
+    evidence = {name: loader_failure_evidence(output) for name, output in failed.items()}
+    faults = sorted(name for name, lines in evidence.items() if not lines)
     if faults:
         print(f"run-tests: failed, not for a reason of Wine's: {' '.join(faults)}")
         return 1
@@ -56,7 +75,9 @@ def main():
         return 0
     names = sorted(failed)
     for name in names:
-        print(f"rerun: wine loader lost its server: {name}")
+        print(f"rerun: wine loader lost its server: {name}; its output:")
+        for line in evidence[name]:
+            print(f"rerun:   {line.strip()}")
     reruns_file.write_text(f"{len(names)}\n")
     pattern = "^(" + "|".join(re.escape(name) for name in names) + ")$"
     failed_again = run_ctest(build_dir, jobs, testing / "rerun.xml", "--tests-regex", pattern)
