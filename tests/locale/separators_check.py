@@ -33,8 +33,18 @@ def locale_separators():
     return decimal, thousands
 
 
+def run_bounded(command, what):
+    """Runs `command` for at most one wait (accessible.wait_seconds); gives up
+    saying what it waited for."""
+    seconds = accessible.wait_seconds()
+    try:
+        subprocess.run(command, check=True, timeout=seconds)
+    except subprocess.TimeoutExpired:
+        raise SystemExit(f"gave up after {seconds:.0f} s waiting for {what}: {' '.join(command)}")
+
+
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+    run_bounded(["xdotool", "key", "--clearmodifiers", *names], "xdotool to send the keys")
 
 
 def main():
@@ -56,7 +66,7 @@ def main():
     # Tab stops back. Entering it by keyboard selects its text, so typing
     # replaces it. The comma key types the locale's decimal separator.
     keys("shift+Tab", "shift+Tab")
-    subprocess.run(["xdotool", "type", "1234,5"], check=True)
+    run_bounded(["xdotool", "type", "1234,5"], "xdotool to type the voltage")
     # Leave the field (it shows its value grouped), then Tab on to the button.
     keys("Tab", "Tab", "Tab", "Tab", "space")
 
@@ -77,8 +87,8 @@ def main():
     print(f"LANG={os.environ.get('LANG')}: decimal {decimal!r}, thousands {thousands!r}: "
           f"{len(expected) - failures} of {len(expected)} texts use them")
     if screenshot:
-        subprocess.run(["/usr/bin/import", "-window", os.environ["WIRECALC_WINDOW"], "-frame", screenshot],
-                       check=True)
+        run_bounded(["/usr/bin/import", "-window", os.environ["WIRECALC_WINDOW"], "-frame", screenshot],
+                    "the screenshot")
     return 1 if failures else 0
 
 

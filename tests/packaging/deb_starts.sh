@@ -36,9 +36,9 @@ program=$xsession_program_pid
 window=$(xsession_window_of "$program" "$xsession_window_title")
 # The desktop ties the window to its menu entry and icon by its class.
 wm_class=$(grep -h '^StartupWMClass=' "$scratch"/root/usr/share/applications/*.desktop | cut -d= -f2)
-class=$(xprop -id "$window" WM_CLASS)
+class=$(xsession_bounded xprop -id "$window" WM_CLASS)
 [[ $class == *"\"$wm_class\"" ]] || { echo "the window's class is not $wm_class: $class"; exit 1; }
-icon=$(xprop -id "$window" _NET_WM_ICON)
+icon=$(xsession_bounded xprop -id "$window" _NET_WM_ICON)
 [[ $icon == *"Icon (32 x 32)"* ]] || { echo "the window shows no 32x32 icon"; exit 1; }
 xsession_close_program "$program" "$window"
 echo "$(basename "$deb"): installs, starts, and closes with exit code 0"

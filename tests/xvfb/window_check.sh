@@ -14,7 +14,7 @@ xsession_start
 xsession_start_accessibility
 window_start "$program"
 
-caption=$(xprop -id "$window_id" _NET_WM_NAME)
+caption=$(xsession_bounded xprop -id "$window_id" _NET_WM_NAME)
 [ "$caption" = "_NET_WM_NAME(UTF8_STRING) = \"$window_title\"" ] || { echo "caption: $caption"; exit 1; }
 xsession_until window_frame_is "231 108 536 296" || { echo "frame: $(window_frame), not 231 108 536 296"; exit 1; }
 
