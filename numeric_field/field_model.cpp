@@ -71,6 +71,11 @@ bool FieldModel::setValue(Extended value)
     return replaceText(editingTextOf(value)) && mode_ != FieldMode::Calculator;
 }
 
+void FieldModel::rewriteText()
+{
+    text_ = editingTextOf(value_);
+}
+
 void FieldModel::setDecimalPlaces(int places)
 {
     decimalPlaces_ = std::max(places, 0);

@@ -80,6 +80,11 @@ public:
     // (empty for 0). True when the change event fires: the text changed and
     // the calculator is not open.
     bool setValue(Extended value);
+    // The separators changed: the text, written with the old ones, would read
+    // as another number now. It is written again from the stored value in the
+    // editing pattern, and the display follows; a text that was no number
+    // gives way to the stored 0. The number stays, so no change event fires.
+    void rewriteText();
 
     int decimalPlaces() const { return decimalPlaces_; }
     void setDecimalPlaces(int places);  // default 2; below 0 counts as 0

@@ -46,6 +46,8 @@ private slots:
     void displayAndEditingText_data();
     void displayAndEditingText();
     void changedOnlyForRealChanges();
+    void separatorChangeRewritesTheText_data();
+    void separatorChangeRewritesTheText();
     void pastedTiesRoundAway_data();
     void pastedTiesRoundAway();
     void calculatorTakesItsResult_data();
@@ -481,6 +483,46 @@ void RxCalcEditTest::changedOnlyForRealChanges()
     leave();  // rewritten as "12" on leaving, silently
     QCOMPARE(field_->text(), QString("12"));
     QCOMPARE(changes.count(), 6);
+}
+
+// The user makes "," the decimal separator and "." the thousands separator:
+// "1234.5" would now read 12345, so the field writes its number again with
+// the new ones, silently, as the number stays.
+void RxCalcEditTest::separatorChangeRewritesTheText_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("wholeSelected");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("without the focus") << false << false << "1.234,5"
+                                       << "";
+    QTest::newRow("focused, whole text selected") << true << true << "1234,5"
+                                                  << "1234,5";
+    QTest::newRow("focused, caret in the text") << true << false << "1234,5"
+                                                << "";
+}
+
+void RxCalcEditTest::separatorChangeRewritesTheText()
+{
+    QFETCH(bool, focused);
+    QFETCH(bool, wholeSelected);
+    QFETCH(QString, shown);
+    QFETCH(QString, selected);
+    field_->setValue(1234.5);
+    if (focused)
+        enterByKeyboard();
+    if (!wholeSelected)
+        edit()->setCursorPosition(2);
+    QSignalSpy changes(field_, &TRxCalcEdit::changed);
+
+    separators_ = {",", "."};
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(field_, &change);
+    QCOMPARE(edit()->text(), shown);
+    QCOMPARE(edit()->selectedText(), selected);
+    QCOMPARE(field_->text(), QString("1234,5"));
+    QCOMPARE(field_->value(), Extended(1234.5));
+    QCOMPARE(changes.count(), 0);
 }
 
 // A number pasted with more decimals than the field shows is rounded as

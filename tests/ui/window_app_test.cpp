@@ -90,6 +90,7 @@ private slots:
     void programFonts_data();
     void programFonts();
     void onlyTheProgramsFacesAreListed();
+    void localeChangeReadsTheSeparatorsAgain_data();
     void localeChangeReadsTheSeparatorsAgain();
     void mulDiv_data();
     void mulDiv();
@@ -196,8 +197,20 @@ void WindowAppTest::onlyTheProgramsFacesAreListed()
     QVERIFY(QFontMetrics(QFont(QStringLiteral("DejaVu Sans"))).inFontUcs4(0x221A));
 }
 
+// The locale changes while the window shows its start values: the fields
+// write them again with the new separators, so that "0.001" does not read as
+// 1 where "." groups thousands; the results keep theirs until the next
+// calculation, which uses the numbers shown.
+void WindowAppTest::localeChangeReadsTheSeparatorsAgain_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("\".\" groups thousands") << QByteArray("de_DE.UTF-8");
+    QTest::newRow("a no-break space groups thousands") << QByteArray("ru_RU.UTF-8");
+}
+
 void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
 {
+    QFETCH(QByteArray, locale);
     // Destroyed in reverse order: the variable comes back, then the
     // separators are read from it again.
     const wirecalc::test::AtScopeExit readAgain([] { programSeparators = wirecalc::UserLocaleSeparators(); });
@@ -210,17 +223,24 @@ void WindowAppTest::localeChangeReadsTheSeparatorsAgain()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
+    // Back to the cross-section field, its text selected as by Tab.
+    form->RxCalcEdit4->setFocus(Qt::TabFocusReason);
+    QCOMPARE(wirecalc::test::EditOf(form->RxCalcEdit4)->selectedText(), QStringLiteral("0.001"));
 
-    // The field texts keep their "."; with "," as the decimal separator and
-    // a blank as the thousands separator they still read the same.
-    lcAll.set("ru_RU.UTF-8");
+    lcAll.set(locale.constData());
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
     QCOMPARE(programSeparators.decimal, std::string(","));
+    // The focused field in its editing pattern, still selected; the others
+    // in their display format.
+    QCOMPARE(wirecalc::test::EditOf(form->RxCalcEdit4)->text(), QStringLiteral("0,001"));
+    QCOMPARE(wirecalc::test::EditOf(form->RxCalcEdit4)->selectedText(), QStringLiteral("0,001"));
+    QCOMPARE(wirecalc::test::EditOf(form->RxCalcEdit3)->text(), QStringLiteral("0,01"));
     QCOMPARE(form->Panel6->text(), QStringLiteral("11.650"));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QCOMPARE(form->Panel6->text(), QStringLiteral("11,650"));
     QCOMPARE(form->Panel3->text(), QStringLiteral("35,000"));
+    QCOMPARE(form->Panel2->text(), QStringLiteral("0,350"));
+    QCOMPARE(form->Panel6->text(), QStringLiteral("11,650"));
 }
 
 void WindowAppTest::mulDiv_data()

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QResource>
 #include <QScreen>
+#include <QWidget>
 
 #include <vector>
 
@@ -62,9 +63,13 @@ int Application::pixelsPerInch()
 
 bool Application::event(QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange)
-        separators_ = UserLocaleSeparators();
-    return QApplication::event(event);
+    if (event->type() != QEvent::LocaleChange)
+        return QApplication::event(event);
+    separators_ = UserLocaleSeparators();
+    const bool handled = QApplication::event(event);
+    for (QWidget* widget : allWidgets())
+        sendEvent(widget, event);
+    return handled;
 }
 
 }  // namespace wirecalc::ui

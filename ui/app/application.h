@@ -24,8 +24,11 @@ public:
     static int pixelsPerInch();
 
 protected:
-    // A change of the user's locale reads the separators again; texts
-    // already shown keep theirs until the next calculation.
+    // A change of the user's locale reads the separators again, then tells
+    // every widget (QEvent::LocaleChange): the numeric fields write their
+    // numbers again with the new separators, so that they still read as
+    // shown. The results already shown keep theirs until the next
+    // calculation.
     bool event(QEvent* event) override;
 
 private:

@@ -201,6 +201,23 @@ bool TRxCalcEdit::handleFocusOut(QFocusEvent* event)
     return true;
 }
 
+void TRxCalcEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        rewriteText();
+    QWidget::changeEvent(event);
+}
+
+// A text selected whole stays so: typing still replaces it.
+void TRxCalcEdit::rewriteText()
+{
+    const bool wholeSelected = edit_->hasSelectedText() && edit_->selectedText() == edit_->text();
+    model_.rewriteText();
+    refresh();
+    if (wholeSelected)
+        edit_->selectAll();
+}
+
 // Keys that the edit box has no use for (Up, Down, Page Up...) end here, also
 // while the calculator is open: they neither move the focus nor scroll the
 // window.

@@ -4,7 +4,9 @@
 // that drops down a calculator. The field's state and rules are its model
 // (numeric_field/field_model.h); this widget maps Qt's events to the model
 // and shows what it says. Its text is the truth: every read of the value
-// converts the text afresh, with the locale separators as they are then.
+// converts the text afresh, with the locale separators as they are then; so
+// a change of the separators (QEvent::LocaleChange) first writes the text
+// again from the stored number, with the new ones.
 #include <QString>
 #include <QWidget>
 
@@ -58,12 +60,14 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     bool handleEditEvent(QEvent* event);
     bool handleFocusOut(QFocusEvent* event);
+    void rewriteText();
     bool paste(const QString& clipboardText);
     CalculatorPopup* calculatorPopup();
 
