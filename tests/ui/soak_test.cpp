@@ -2,9 +2,11 @@
 // 100,000 random keystrokes and clicks over the window, from a fixed seed,
 // with the error box intercepted, and a shorter round with a comma and a
 // space for separators. The program must survive them all,
-// CalcState must never hold an infinity or a NaN, and the result boxes may
+// CalcState must never hold an infinity or a NaN, every error box must say
+// one of the program's known messages, and the result boxes may
 // change only when a calculation completes, then to its results.
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -38,6 +40,15 @@ bool IsCalculationError(const QString& shown)
     return shown == QLatin1String("Floating point division by zero.") ||
         shown == QLatin1String("Invalid floating point operation.") ||
         shown == QLatin1String("Floating point overflow.");
+}
+
+// A field left with a text that is no number; the quoted text may hold
+// anything that was typed or pasted.
+bool IsConversionError(const QString& shown)
+{
+    static const QRegularExpression message(QStringLiteral("^'.*' is not a valid floating point value\\.$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return message.match(shown).hasMatch();
 }
 
 struct Keystroke {
@@ -154,6 +165,7 @@ void SoakTest::randomKeystrokesAndClicks()
     QStringList expected = ResultTexts(*form);
     QStringList atPress;
     qsizetype errorsAtPress = 0;
+    qsizetype errorsChecked = 0;
     QString violation;
     int step = 0;
     int calculations = 0;
@@ -199,6 +211,11 @@ void SoakTest::randomKeystrokesAndClicks()
             fail(QStringLiteral("the result boxes changed without a calculation"));
         if (!form->isVisible())
             fail(QStringLiteral("the window closed"));
+        for (; errorsChecked < guard.errors().size(); ++errorsChecked) {
+            const QString& shown = guard.errors()[errorsChecked];
+            if (!IsCalculationError(shown) && !IsConversionError(shown))
+                fail(QStringLiteral("an error box no input leads to: %1").arg(shown));
+        }
     }
 
     QVERIFY2(violation.isEmpty(), qPrintable(violation));

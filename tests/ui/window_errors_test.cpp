@@ -8,15 +8,25 @@
 #include <QTest>
 
 #include "calc/calc_state.h"
+#include "calc/locale_separators.h"
 #include "support/form_driver.h"
 #include "support/guarded_ui_test.h"
+#include "ui/app/application.h"
 #include "ui/app/error_display.h"
+#include "ui/desktop/desktop.h"
 
 namespace {
 
 const QString kZeroDivide = QStringLiteral("Floating point division by zero.");
 const QString kInvalidOp = QStringLiteral("Invalid floating point operation.");
 const QString kOverflow = QStringLiteral("Floating point overflow.");
+
+// The error box is titled after the program file, as the program's own
+// application titles itself: this test's.
+const QString kProgramTitle = QStringLiteral("window_errors_test");
+
+// The separators that the application keeps current, as main's are.
+wirecalc::LocaleSeparators programSeparators;
 
 }  // namespace
 
@@ -161,7 +171,7 @@ void WindowErrorsTest::fieldTooLargeForItsStore()
     QCOMPARE(state.WireResistance, 0.0f);
 }
 
-// The box itself: the application title as caption, the stop icon, one OK
+// The box itself: the program file's title as caption, the stop icon, one OK
 // button, the window blocked while it is open, and the focus back where it
 // was afterwards.
 void WindowErrorsTest::realErrorBox()
@@ -187,7 +197,7 @@ void WindowErrorsTest::realErrorBox()
     wirecalc::test::PressKey(*form, Qt::Key_Return);
 
     QVERIFY(guard_.sawRealBox());
-    QCOMPARE(title, QApplication::applicationName());
+    QCOMPARE(title, kProgramTitle);
     QCOMPARE(text, kZeroDivide);
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons.size(), 1);
@@ -197,5 +207,11 @@ void WindowErrorsTest::realErrorBox()
     QVERIFY(guard_.errors().isEmpty());
 }
 
-QTEST_MAIN(WindowErrorsTest)
+int main(int argc, char** argv)
+{
+    wirecalc::ui::desktop::PrepareFonts();
+    wirecalc::ui::Application application(argc, argv, programSeparators);
+    WindowErrorsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "window_errors_test.moc"
