@@ -8,8 +8,10 @@
 #   with the rows;
 # - 1,000,000 rows that each choose a section by max_drop (up to 22
 #   calculations a row);
-# - the README's GNU parallel recipe on the optional-columns table against
-#   one process: rows per second and the speed-up on this machine's cores.
+# - the README's GNU parallel recipes on the optional-columns table against
+#   one process: rows per second and the speed-up on this machine's cores,
+#   for a table in a file (--pipepart: each job reads its own part) and for
+#   a stream (--pipe: every byte passes through parallel).
 # The machine's load average comes first: on cores busy with other work
 # the recipe cannot gain, and every figure is slower.
 # Usage: bench/batch_bench.sh [path/to/wirecalc-cli]
@@ -64,7 +66,7 @@ report() {  # label, rows, time file
     /System time/ { sys = $2 }
     /Maximum resident set size/ { rss = $2 }
     END {
-      printf "%-26s %9d rows: %6.2f s wall (%.2f s user, %.2f s system), %10.0f rows/s, peak RSS %d KiB\n",
+      printf "%-29s %9d rows: %6.2f s wall (%.2f s user, %.2f s system), %10.0f rows/s, peak RSS %d KiB\n",
         label, rows, seconds, user, sys, (seconds > 0 ? rows / seconds : 0), rss
     }' "$3"
   # The best of the rounds: other work on the machine only ever adds time.
@@ -95,15 +97,19 @@ measure() {  # kind, rows
   [ "$status" -eq 0 ] || echo "  ($(tail -n 1 "$work/err" | sed 's/^wirecalc-cli: //'): no section enough)"
 }
 
-measure_recipe() {  # kind, rows: the table of measure's last run of that kind
-  local kind=$1 rows=$2
+measure_recipe() {  # kind, rows, --pipepart or --pipe: the table of measure's last run of that kind
+  local kind=$1 rows=$2 how=$3
   /usr/bin/time -v -o "$work/time" bash -c '
     { head -n 1 "$2" | "$1" --batch
-      parallel --pipe --header : --keep-order --block 10M "$1 --batch --no-header" <"$2"
-    } >"$3" 2>/dev/null' recipe "$program" "$work/$kind-$rows.csv" "$work/recipe.csv"
-  report "$kind parallel ($(nproc) cores)" "$rows" "$work/time"
+      if [ "$3" = --pipepart ]; then
+        parallel --pipepart -a "$2" --header : --keep-order --block 10M "$1 --batch --no-header"
+      else
+        parallel --pipe --header : --keep-order --block 10M "$1 --batch --no-header" <"$2"
+      fi
+    } >"$4" 2>/dev/null' recipe "$program" "$work/$kind-$rows.csv" "$how" "$work/recipe.csv"
+  report "$kind parallel $how" "$rows" "$work/time"
   "$program" --batch <"$work/$kind-$rows.csv" >"$work/out.csv" 2>/dev/null
-  cmp -s "$work/out.csv" "$work/recipe.csv" || { echo "batch_bench: the recipe's output differs" >&2; exit 1; }
+  cmp -s "$work/out.csv" "$work/recipe.csv" || { echo "batch_bench: the $how recipe's output differs" >&2; exit 1; }
 }
 
 echo "wirecalc-cli --batch ($program); load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
@@ -116,13 +122,18 @@ for round in 1 2 3 4 5; do
 done
 measure max_drop 1000000
 for round in 1 2; do
-  measure_recipe optional 1000000
+  measure_recipe optional 1000000 --pipepart
+  measure_recipe optional 1000000 --pipe
 done
 awk -v plain="${wall[plain-1000000]}" -v optional="${wall[optional-1000000]}" \
   -v plainCpu="${cpu[plain-1000000]}" -v optionalCpu="${cpu[optional-1000000]}" \
-  -v recipe="${wall[optional parallel ($(nproc) cores)-1000000]}" 'BEGIN {
+  -v pipepart="${wall[optional parallel --pipepart-1000000]}" -v pipe="${wall[optional parallel --pipe-1000000]}" \
+  -v cores="$(nproc)" 'BEGIN {
   printf "best of the rounds:\n"
   printf "optional columns / plain: %.2f x the wall time, %.2f x the processor time\n", optional / plain,
     optionalCpu / plainCpu
-  printf "parallel recipe speed-up: %.2f x the rows per second of one process (wall)\n", optional / recipe
+  printf "parallel --pipepart speed-up: %.2f x the rows per second of one process (wall, %d cores)\n",
+    optional / pipepart, cores
+  printf "parallel --pipe speed-up:     %.2f x the rows per second of one process (wall, %d cores)\n",
+    optional / pipe, cores
 }'

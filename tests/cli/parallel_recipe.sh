@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The README's recipe for a table too large for one process: GNU parallel
+# The README's recipes for a table too large for one process: GNU parallel
 # cuts the rows into blocks, each block (with the header repeated) goes to a
 # wirecalc-cli --batch --no-header of its own, and the blocks' rows come back
-# in order after the one header line. The recipe's output must equal the
-# one-process output byte for byte, and each block's run must have ended
-# normally (status 0, or 1 for its failing rows).
+# in order after the one header line; both for a file (--pipepart) and for a
+# stream (--pipe). Each recipe's output must equal the one-process output
+# byte for byte, and each block's run must have ended normally (status 0, or
+# 1 for its failing rows).
 # Usage: parallel_recipe.sh WIRECALC_CLI [ROWS]
 set -uo pipefail
 cli=$1 rows=${2:-200000}
@@ -33,23 +34,42 @@ awk -v rows="$rows" 'BEGIN {
 status=$?
 [ "$status" -eq 1 ] || { echo "FAIL: the one-process run exited with $status, expected 1 (some rows fail)"; exit 1; }
 
-# The recipe as README.md gives it, with blocks small enough to make several.
-{
-  head -n 1 "$work/table.csv" | "$cli" --batch
-  parallel --pipe --header : --keep-order --block 1M --joblog "$work/jobs" \
-    "$(printf '%q' "$cli") --batch --no-header" <"$work/table.csv" 2>/dev/null
-} >"$work/recipe.csv"
+# The recipes as README.md gives them, with blocks small enough to make
+# several: for a table in a file each job reads its own part (--pipepart);
+# for a stream every byte passes through parallel (--pipe).
+recipe() {  # --pipepart or --pipe
+  local command
+  command="$(printf '%q' "$cli") --batch --no-header"
+  if [ "$1" = --pipepart ]; then
+    head -n 1 "$work/table.csv" | "$cli" --batch
+    parallel --pipepart -a "$work/table.csv" --header : --keep-order --block 1M --joblog "$work/jobs" "$command"
+    return
+  fi
+  # The header read off the stream, then put back in front of the rows.
+  {
+    IFS= read -r header
+    printf '%s\n' "$header" | "$cli" --batch
+    { printf '%s\n' "$header"; cat; } |
+      parallel --pipe --header : --keep-order --block 1M --joblog "$work/jobs" "$command"
+  } <"$work/table.csv"
+}
 
 failures=0
-jobs=$(awk 'NR > 1' "$work/jobs" | wc -l)
-[ "$jobs" -ge 2 ] || { echo "FAIL: parallel ran $jobs jobs; the table was not split"; failures=$((failures + 1)); }
-abnormal=$(awk 'NR > 1 && ($7 > 1 || $8 != 0)' "$work/jobs")
-[ -z "$abnormal" ] || { echo "FAIL: blocks whose run did not end normally:"; echo "$abnormal"; failures=$((failures + 1)); }
 lines=$(wc -l <"$work/one.csv")
 [ "$lines" -eq $((rows + 1)) ] || { echo "FAIL: $lines output lines for $rows rows"; failures=$((failures + 1)); }
-if ! cmp "$work/one.csv" "$work/recipe.csv"; then
-  echo "FAIL: the recipe's output differs from the one-process output"
-  failures=$((failures + 1))
-fi
-[ "$failures" -eq 0 ] && echo "$rows rows in $jobs blocks: the recipe's output equals the one-process output"
+for how in --pipepart --pipe; do
+  rm -f "$work/jobs"
+  recipe "$how" >"$work/recipe.csv" 2>/dev/null
+  jobs=$(awk 'NR > 1' "$work/jobs" | wc -l)
+  [ "$jobs" -ge 2 ] || { echo "FAIL: $how: parallel ran $jobs jobs; the table was not split"; failures=$((failures + 1)); }
+  abnormal=$(awk 'NR > 1 && ($7 > 1 || $8 != 0)' "$work/jobs")
+  [ -z "$abnormal" ] ||
+    { echo "FAIL: $how: blocks whose run did not end normally:"; echo "$abnormal"; failures=$((failures + 1)); }
+  if cmp "$work/one.csv" "$work/recipe.csv"; then
+    echo "$how: $rows rows in $jobs blocks: the recipe's output equals the one-process output"
+  else
+    echo "FAIL: $how: the recipe's output differs from the one-process output"
+    failures=$((failures + 1))
+  fi
+done
 [ "$failures" -eq 0 ]
