@@ -6,6 +6,8 @@
 # Usage: fuzz/run.sh SECONDS_PER_TARGET [BUILD_DIR] [TARGET]
 #        fuzz/run.sh --smoke [BUILD_DIR]     (3,000 runs each: does it build and run)
 # Corpora grow in BUILD_DIR/corpus/<target>; crashes land in BUILD_DIR/findings.
+# FUZZ_WARNING_FLAGS: warning flags for every compile ("-Wall -Wextra
+# -Werror"); the test run hands in the build's own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:?usage: fuzz/run.sh SECONDS_PER_TARGET|--smoke [BUILD_DIR]}
@@ -14,7 +16,8 @@ only=${3:-}
 mkdir -p "$out/findings" "$out/objects"
 
 clang=${CLANGXX:-clang++}
-flags=(-std=c++20 -O1 -g -fno-sanitize-recover=undefined -I"$root")
+read -r -a warnings <<<"${FUZZ_WARNING_FLAGS:-}"
+flags=(-std=c++20 -O1 -g -fno-sanitize-recover=undefined -I"$root" "${warnings[@]}")
 # The version --version shows, from the one place that sets it.
 version=$(sed -n 's/^project(wirecalc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
