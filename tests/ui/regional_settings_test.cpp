@@ -2,8 +2,9 @@
 // Windows: the user changes the decimal separator in the regional settings
 // while the program runs; Windows writes it to the user's registry and
 // broadcasts WM_SETTINGCHANGE with the section "intl" to every top-level
-// window. The next calculation shows the new separator; the notices of other
-// sections change nothing.
+// window. The fields write their numbers again with the new separators, and
+// the next calculation shows them; the notices of other sections change
+// nothing.
 #include <QAbstractEventDispatcher>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <windows.h>
 
 #include "calc/locale_separators.h"
+#include "support/form_driver.h"
 #include "support/guarded_ui_test.h"
 #include "support/scoped_restore.h"
 #include "ui/app/application.h"
@@ -96,17 +98,17 @@ void RegionalSettingsTest::settingChange_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<bool>("hasSection");
-    QTest::addColumn<QString>("resultAfter");
-    QTest::newRow("regional settings") << "intl" << true << "11,650";
-    QTest::newRow("colour settings") << "ImmersiveColorSet" << true << "11.650";
-    QTest::newRow("no section named") << "" << false << "11.650";
+    QTest::addColumn<QString>("decimalAfter");  // the decimal separator the program uses afterwards
+    QTest::newRow("regional settings") << "intl" << true << ",";
+    QTest::newRow("colour settings") << "ImmersiveColorSet" << true << ".";
+    QTest::newRow("no section named") << "" << false << ".";
 }
 
 void RegionalSettingsTest::settingChange()
 {
     QFETCH(QString, section);
     QFETCH(bool, hasSection);
-    QFETCH(QString, resultAfter);
+    QFETCH(QString, decimalAfter);
     // Undone in reverse order: the user's settings come back, then the
     // separators are read from them again.
     const wirecalc::test::AtScopeExit readAgain([] { programSeparators = wirecalc::UserLocaleSeparators(); });
@@ -120,15 +122,25 @@ void RegionalSettingsTest::settingChange()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(form.Panel6->text(), QStringLiteral("11.650"));
+    // Back to the cross-section field, its text selected as by Tab.
+    form.RxCalcEdit4->setFocus(Qt::TabFocusReason);
 
-    // A no-break space as thousands separator: the fields' "." still reads.
-    UserSeparators::set(L",", L"\u00a0");
+    // "," before the decimals and "." between the thousands: the fields'
+    // "0.001" and "0.01" would read as 1 now, unless written again.
+    UserSeparators::set(L",", L".");
     const std::wstring name = section.toStdWString();
     BroadcastSettingChange(hasSection ? name.c_str() : nullptr);
-    // Texts already shown keep their separator until the next calculation.
+    const auto withDecimal = [&](const char* text) { return QString::fromLatin1(text).replace(u'.', decimalAfter); };
+    QCOMPARE(wirecalc::test::EditOf(form.RxCalcEdit4)->text(), withDecimal("0.001"));
+    QCOMPARE(wirecalc::test::EditOf(form.RxCalcEdit4)->selectedText(), withDecimal("0.001"));
+    QCOMPARE(wirecalc::test::EditOf(form.RxCalcEdit3)->text(), withDecimal("0.01"));
+    // Texts already shown keep their separator until the next calculation,
+    // which uses the numbers the fields show.
     QCOMPARE(form.Panel6->text(), QStringLiteral("11.650"));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QCOMPARE(form.Panel6->text(), resultAfter);
+    QCOMPARE(form.Panel3->text(), withDecimal("35.000"));
+    QCOMPARE(form.Panel2->text(), withDecimal("0.350"));
+    QCOMPARE(form.Panel6->text(), withDecimal("11.650"));
 }
 
 int main(int argc, char** argv)
