@@ -44,6 +44,13 @@ public:
     int beeps() const { return beeps_; }
     const std::vector<std::string>& changes() const { return changes_; }
 
+    // The user's separators change while the field shows its text.
+    void changeSeparators(const LocaleSeparators& separators)
+    {
+        separators_ = separators;
+        model_.rewriteText();
+        box_ = model_.view().text;
+    }
     void setValue(Extended value)
     {
         if (model_.setValue(value))
@@ -655,6 +662,48 @@ TEST(FieldCalculator, OverflowIsAnErrorThatChangesNothing)
     field.setValue(1e400L);  // beyond the calculator's double range
     EXPECT_THROW_MSG(field.press(FieldKey::AltDown), EOverflow, "Floating point overflow");
     EXPECT_EQ(field.model().mode(), FieldMode::Editing);
+}
+
+// ---- A change of the separators
+
+// "1234.5" would read as 12345 once "." groups thousands: the field writes its
+// stored number again, in every mode, silently.
+TEST(FieldSeparators, ChangeRewritesTheTextFromTheStoredNumber)
+{
+    Field display(kPointComma);
+    display.setValue(1234.5L);
+    display.changeSeparators(kCommaPoint);
+    EXPECT_EQ(display.box(), "1.234,5");
+    EXPECT_EQ(display.model().text(), "1234,5");
+    EXPECT_EQ(display.model().value(), 1234.5L);
+
+    Field editing(kPointComma);
+    editing.enter();
+    editing.type("1234.5");
+    editing.model().readAndStoreValue();  // as the window's change handler does
+    editing.changeSeparators(kCommaPoint);
+    EXPECT_EQ(editing.box(), "1234,5");
+    EXPECT_EQ(editing.model().value(), 1234.5L);
+    EXPECT_EQ(editing.changes(), (Texts{"1", "12", "123", "1234", "1234.", "1234.5"}));
+
+    Field calculator(kPointComma);
+    calculator.setValue(0.5L);
+    calculator.enter();
+    calculator.press(FieldKey::AltDown);
+    calculator.type("2.5");
+    calculator.changeSeparators(kCommaPoint);
+    EXPECT_EQ(calculator.box(), "2,5");  // the calculator's own number, with the new separator
+    EXPECT_EQ(calculator.model().text(), "0,5");
+    calculator.press(FieldKey::Escape);
+    EXPECT_EQ(calculator.box(), "0,5");
+    EXPECT_EQ(calculator.changes(), Texts{"0.5"});
+
+    Field noNumber(kPointComma);
+    noNumber.enter();
+    noNumber.type("-");
+    noNumber.model().readAndStoreValue();
+    noNumber.changeSeparators(kCommaPoint);
+    EXPECT_EQ(noNumber.box(), "");  // gives way to the stored 0
 }
 
 }  // namespace
