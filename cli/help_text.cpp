@@ -135,6 +135,8 @@ Examples:
   load voltage:       215.540 V
   drop percent:       2.026 %
   power loss:         44.563 W
+  conductor temp.:    20.000 deg C (the window's constants)
+  reactance:          0.080 mOhm/m (no part in the drop at power factor 1)
 
   $ printf 'length,voltage,current,section,entry,material,conductors\n10,220,10,1,diameter,,\n' |
       wirecalc-cli --batch
