@@ -71,6 +71,8 @@ public:
         }
         if (results_.shortCircuit)
             ShortCircuit();
+        if (results_.fault != sizing::DesignFault::None)
+            AppendResult(text_, "design", "failed: " + DesignFaultText(results_.fault), "");
         if (options_.exact) {
             Line("resistance exact", ResultField::ResistanceExact, "Ohm");
             Line("drop exact", ResultField::DropExact, "V");
