@@ -7,6 +7,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/calculate.h"
+#include "calc/extended.h"
 #include "calc/float_errors.h"
 
 namespace wirecalc::sizing {
@@ -213,6 +214,48 @@ std::vector<std::size_t> Candidates(const LineInputs& inputs)
     return candidates;
 }
 
+// The criteria but the drop that a candidate passes, from the table and the
+// stored current alone.
+unsigned TablePassed(const LineInputs& inputs, float current, std::size_t index)
+{
+    LineResults results;
+    results.loadCurrent = current;
+    results.sectionArea = static_cast<float>(kNominalAreas[index]);
+    if (inputs.installation)
+        CheckCapacity(inputs, results);
+    if (inputs.fault)
+        CheckShortCircuit(inputs, results);
+    return CriteriaPassed(inputs, results) & ~unsigned(kDropCriterion);
+}
+
+// Where the full calculation starts: one candidate before the first that
+// passes the table's criteria, which tells whether the drop needed more.
+// The drop falls as the section grows, so a smaller candidate could not
+// pass it where that one does not.
+std::size_t FirstToCalculate(
+    const LineInputs& inputs, const std::vector<std::size_t>& candidates, unsigned asked, unsigned& passedBefore)
+{
+    const unsigned table = asked & ~unsigned(kDropCriterion);
+    if (table == 0 || candidates.empty())
+        return 0;
+    float current = 0.0f;
+    try {
+        current = Narrow(inputs.numbers[std::size_t(FormNumber::Current)]);
+    } catch (const FloatError&) {
+        return 0;
+    }
+    std::size_t first = 0;
+    while (first + 1 < candidates.size()) {
+        if ((TablePassed(inputs, current, candidates[first]) & table) == table)
+            break;
+        ++first;
+    }
+    const std::size_t start = first == 0 ? 0 : first - 1;
+    for (std::size_t i = 0; i < start; ++i)
+        passedBefore |= TablePassed(inputs, current, candidates[i]);
+    return start;
+}
+
 SizingOutcome ChooseSection(LineInputs inputs)
 {
     inputs.choices.entry = SectionEntry::Area;
@@ -224,7 +267,9 @@ SizingOutcome ChooseSection(LineInputs inputs)
     std::optional<CalculationFailed> lastFailure;
     bool computed = false;
     const std::vector<std::size_t> candidates = Candidates(inputs);
-    for (const std::size_t index : candidates) {
+    const std::size_t start = FirstToCalculate(inputs, candidates, asked, passedBefore);
+    for (auto at = candidates.begin() + std::ptrdiff_t(start); at != candidates.end(); ++at) {
+        const std::size_t index = *at;
         inputs.numbers[std::size_t(FormNumber::Section)] = kNominalAreas[index];
         std::variant<LineResults, CalculationFailed> outcome = Evaluate(inputs);
         if (auto* failed = std::get_if<CalculationFailed>(&outcome)) {
