@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizing/line_sizing.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -97,11 +98,14 @@ double ReactiveDrop(const CalcState& state, const LineInputs& inputs)
     return double(state.LoadCurrent) * (resistive + reactive);
 }
 
-void CheckCapacity(const LineInputs& inputs, LineResults& results)
+// tabulated: the table's value for the section, when it is known already.
+void CheckCapacity(const LineInputs& inputs, LineResults& results, std::optional<double> tabulated)
 {
     const Installation& installation = *inputs.installation;
-    const std::optional<double> tabulated = TabulatedCapacity(inputs.choices.material, installation.insulation,
-        LoadedConductors(inputs), installation.method, results.sectionArea);
+    if (!tabulated) {
+        tabulated = TabulatedCapacity(inputs.choices.material, installation.insulation, LoadedConductors(inputs),
+            installation.method, results.sectionArea);
+    }
     if (!tabulated) {
         results.fault = DesignFault::NoCapacity;
         return;
@@ -135,7 +139,8 @@ void CheckShortCircuit(const LineInputs& inputs, LineResults& results)
         results.fault = DesignFault::ShortCircuitNotMet;
 }
 
-std::variant<LineResults, CalculationFailed> Evaluate(const LineInputs& inputs)
+std::variant<LineResults, CalculationFailed> Evaluate(
+    const LineInputs& inputs, std::optional<double> tabulated = std::nullopt)
 {
     const std::optional<double> temperature = ConductorTemperature(inputs);
     CalcState state;  // fresh for every line, so lines never depend on each other
@@ -163,7 +168,7 @@ std::variant<LineResults, CalculationFailed> Evaluate(const LineInputs& inputs)
         results.loadVoltage = double(state.SupplyVoltage) - results.drop;
     }
     if (inputs.installation)
-        CheckCapacity(inputs, results);
+        CheckCapacity(inputs, results, tabulated);
     if (inputs.fault)
         CheckShortCircuit(inputs, results);
     return results;
@@ -191,38 +196,47 @@ unsigned CriteriaPassed(const LineInputs& inputs, const LineResults& results)
     return passed;
 }
 
-// The candidates by index in kNominalAreas: every nominal area, or with an
-// installation those its table holds.
-std::vector<std::size_t> Candidates(const LineInputs& inputs)
-{
-    std::vector<std::size_t> candidates;
-    const std::vector<CapacityEntry>* column = nullptr;
-    if (inputs.installation) {
-        column = &CapacityColumn(inputs.choices.material, inputs.installation->insulation, LoadedConductors(inputs),
-            inputs.installation->method);
-    }
-    for (std::size_t i = 0; i < kNominalAreas.size(); ++i) {
-        if (!column) {
-            candidates.push_back(i);
-            continue;
+// A candidate section: its index in kNominalAreas and, with an
+// installation, the table's value for it.
+struct Candidate {
+    std::size_t index = 0;
+    std::optional<double> tabulated;
+};
+
+// Every nominal area, or with an installation those its table holds; the
+// nominal areas and the table's column both grow.
+struct Candidates {
+    std::array<Candidate, kNominalAreas.size()> list{};
+    std::size_t count = 0;
+
+    explicit Candidates(const LineInputs& inputs)
+    {
+        if (!inputs.installation) {
+            for (std::size_t i = 0; i < kNominalAreas.size(); ++i)
+                list[count++].index = i;
+            return;
         }
-        for (const CapacityEntry& entry : *column) {
-            if (entry.section == NominalArea(i))
-                candidates.push_back(i);
+        const std::vector<CapacityEntry>& column = CapacityColumn(inputs.choices.material,
+            inputs.installation->insulation, LoadedConductors(inputs), inputs.installation->method);
+        std::size_t i = 0;
+        for (const CapacityEntry& entry : column) {
+            while (i < kNominalAreas.size() && NominalArea(i) < entry.section)
+                ++i;
+            if (i < kNominalAreas.size() && NominalArea(i) == entry.section)
+                list[count++] = {i, entry.amperes};
         }
     }
-    return candidates;
-}
+};
 
 // The criteria but the drop that a candidate passes, from the table and the
 // stored current alone.
-unsigned TablePassed(const LineInputs& inputs, float current, std::size_t index)
+unsigned TablePassed(const LineInputs& inputs, float current, const Candidate& candidate)
 {
     LineResults results;
     results.loadCurrent = current;
-    results.sectionArea = static_cast<float>(kNominalAreas[index]);
+    results.sectionArea = static_cast<float>(kNominalAreas[candidate.index]);
     if (inputs.installation)
-        CheckCapacity(inputs, results);
+        CheckCapacity(inputs, results, candidate.tabulated);
     if (inputs.fault)
         CheckShortCircuit(inputs, results);
     return CriteriaPassed(inputs, results) & ~unsigned(kDropCriterion);
@@ -233,10 +247,10 @@ unsigned TablePassed(const LineInputs& inputs, float current, std::size_t index)
 // The drop falls as the section grows, so a smaller candidate could not
 // pass it where that one does not.
 std::size_t FirstToCalculate(
-    const LineInputs& inputs, const std::vector<std::size_t>& candidates, unsigned asked, unsigned& passedBefore)
+    const LineInputs& inputs, const Candidates& candidates, unsigned asked, unsigned& passedBefore)
 {
     const unsigned table = asked & ~unsigned(kDropCriterion);
-    if (table == 0 || candidates.empty())
+    if (table == 0 || candidates.count == 0)
         return 0;
     float current = 0.0f;
     try {
@@ -244,15 +258,17 @@ std::size_t FirstToCalculate(
     } catch (const FloatError&) {
         return 0;
     }
+    std::array<unsigned, kNominalAreas.size()> passed{};
     std::size_t first = 0;
-    while (first + 1 < candidates.size()) {
-        if ((TablePassed(inputs, current, candidates[first]) & table) == table)
+    while (first + 1 < candidates.count) {
+        passed[first] = TablePassed(inputs, current, candidates.list[first]);
+        if ((passed[first] & table) == table)
             break;
         ++first;
     }
     const std::size_t start = first == 0 ? 0 : first - 1;
     for (std::size_t i = 0; i < start; ++i)
-        passedBefore |= TablePassed(inputs, current, candidates[i]);
+        passedBefore |= passed[i];
     return start;
 }
 
@@ -266,12 +282,12 @@ SizingOutcome ChooseSection(LineInputs inputs)
     std::optional<double> previousDrop;
     std::optional<CalculationFailed> lastFailure;
     bool computed = false;
-    const std::vector<std::size_t> candidates = Candidates(inputs);
+    const Candidates candidates(inputs);
     const std::size_t start = FirstToCalculate(inputs, candidates, asked, passedBefore);
-    for (auto at = candidates.begin() + std::ptrdiff_t(start); at != candidates.end(); ++at) {
-        const std::size_t index = *at;
+    for (std::size_t at = start; at < candidates.count; ++at) {
+        const std::size_t index = candidates.list[at].index;
         inputs.numbers[std::size_t(FormNumber::Section)] = kNominalAreas[index];
-        std::variant<LineResults, CalculationFailed> outcome = Evaluate(inputs);
+        std::variant<LineResults, CalculationFailed> outcome = Evaluate(inputs, candidates.list[at].tabulated);
         if (auto* failed = std::get_if<CalculationFailed>(&outcome)) {
             lastFailure = std::move(*failed);
             previousDrop.reset();
@@ -283,7 +299,7 @@ SizingOutcome ChooseSection(LineInputs inputs)
         if ((lastPassed & asked) == asked) {
             results.chosenSection = index;
             results.smallerDrop = previousDrop;
-            results.limitedBy = index == candidates.front() ? 0u : asked & ~passedBefore;
+            results.limitedBy = at == 0 ? 0u : asked & ~passedBefore;
             return results;
         }
         passedBefore |= lastPassed;
@@ -291,7 +307,7 @@ SizingOutcome ChooseSection(LineInputs inputs)
     }
     if (!computed && lastFailure)
         return *lastFailure;
-    return NoneEnough{asked & ~lastPassed, candidates.empty() ? 0 : candidates.back()};
+    return NoneEnough{asked & ~lastPassed, candidates.count == 0 ? 0 : candidates.list[candidates.count - 1].index};
 }
 
 }  // namespace
