@@ -286,6 +286,72 @@ const RunCase kRunCases[] = {
         "conductor temp.:    90.000 deg C\n"
         "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n",
         ""},
+    // The sizing figures below agree with tests/cli/sizing_reference_check.py.
+    {"capacity_decides_a_short_line_with_a_large_current",
+        {"--length=5", "--voltage=230", "--current=100", "--max-drop=3", "--installation=C"}, "", 0,
+        "section:            25.000 mm2\n"
+        "limited by:         capacity\n"
+        "resistance:         0.008 Ohm\n"
+        "drop:               0.838 V\n"
+        "load voltage:       229.160 V\n"
+        "drop percent:       0.364 %\n"
+        "power loss:         83.755 W\n"
+        "smaller section:    16.000 mm2, drop 1.309 V\n"
+        "conductor temp.:    70.000 deg C (the insulation's limit)\n"
+        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n"
+        "table capacity:     112.000 A\n"
+        "ambient factor:     1.000 (at 30.000 deg C)\n"
+        "grouping factor:    1.000\n"
+        "capacity:           112.000 A\n"
+        "capacity use:       89.286 %\n"
+        "overload:           not checked (give --protective-device to check it)\n",
+        ""},
+    {"given_section_fails_its_overload_device",
+        {"--length=10", "--voltage=230", "--current=30", "--section=4", "--installation=C", "--protective-device=40",
+            "--device-type=fuse"},
+        "", 1,
+        "resistance:         0.105 Ohm\n"
+        "drop:               3.141 V\n"
+        "load voltage:       226.860 V\n"
+        "drop percent:       1.366 %\n"
+        "power loss:         94.224 W\n"
+        "conductor temp.:    70.000 deg C (the insulation's limit)\n"
+        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n"
+        "table capacity:     36.000 A\n"
+        "ambient factor:     1.000 (at 30.000 deg C)\n"
+        "grouping factor:    1.000\n"
+        "capacity:           36.000 A\n"
+        "capacity use:       83.333 %\n"
+        "device I2:          64.000 A\n"
+        "design:             failed: overload protection failed: the device's rated current is above the capacity\n",
+        "wirecalc-cli: overload protection failed: the device's rated current is above the capacity\n"},
+    {"ambient_outside_the_table", {"--installation=C", "--ambient=65"}, "", 2, "",
+        "wirecalc-cli: --ambient: '65' is above the table: no temperature factor for PVC above 60 deg C\n" + kTryHelp},
+    {"batch_sizing_columns", {"--batch"},
+        "length,voltage,current,installation,circuits,fault_current,fault_time\n"
+        "10,230,20,C,,,\n"
+        "10,230,20,C,30,,\n"
+        "10,230,10,C,,6,0.4\n"
+        "10,230,2000,C,,,\n",
+        1,
+        "length,voltage,current,installation,circuits,fault_current,fault_time,chosen_section,chosen_diameter,"
+        "limited_by,capacity,capacity_use,resistance,drop,load_voltage,drop_percent,power_loss,conductor_temperature,"
+        "error\r\n"
+        "10,230,20,C,,,,2.500,,capacity,27.000,74.074,0.168,3.350,226.650,1.457,67.004,70.000,\r\n"
+        "10,230,20,C,30,,,,,,,,,,,,,,line 3: circuits: '30' is beyond the table: no grouping factor for more than 20 "
+        "circuits\r\n"
+        "10,230,10,C,,6,0.4,35.000,,short_circuit,138.000,7.246,0.012,0.120,229.880,0.052,1.196,70.000,\r\n"
+        "10,230,2000,C,,,,,,,,,,,,,,,no standard section up to 300 mm2 is enough: at 300 mm2 the capacity fails\r\n",
+        "wirecalc-cli: line 3: circuits: '30' is beyond the table: no grouping factor for more than 20 circuits\n"
+        "wirecalc-cli: 2 of 4 rows failed\n"},
+    {"batch_row_without_section_nor_max_drop", {"--batch"}, "length,voltage,current,max_drop\n10,230,16,\n", 1,
+        "length,voltage,current,max_drop,chosen_section,chosen_diameter,limited_by,resistance,drop,load_voltage,"
+        "drop_percent,power_loss,error\r\n"
+        "10,230,16,,,,,,,,,,\"line 2: max_drop: is empty, and without a section column a row needs a maximum drop or "
+        "an installation to choose its section by\"\r\n",
+        "wirecalc-cli: line 2: max_drop: is empty, and without a section column a row needs a maximum drop or an "
+        "installation to choose its section by\n"
+        "wirecalc-cli: 1 of 1 rows failed\n"},
     {"max_drop_at_100", {"--max-drop=100"}, "", 2, "",
         "wirecalc-cli: --max-drop: '100' is not a percent above 0 and below 100\n" + kTryHelp},
     {"max_drop_with_section", {"--max-drop=3", "--section=2.5"}, "", 2, "",
