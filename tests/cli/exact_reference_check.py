@@ -313,7 +313,7 @@ def random_row(rng):
     row["entry"] = rng.choice(["", "area", "diameter"])
     row["material"] = rng.choice(["", "copper", "aluminium"])
     row["phases"] = rng.choice(["", "1", "3"])
-    if rng.random() < 0.4:
+    if rng.random() < 0.2:
         row["power_factor"] = decimal_text(rng, 0.3, 1, 3)
         if rng.random() < 0.5:
             row["reactance"] = decimal_text(rng, 0, 0.5, 3)
