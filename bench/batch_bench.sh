@@ -131,16 +131,17 @@ awk -v plain="${wall[plain-1000000]}" -v optional="${wall[optional-1000000]}" \
 }'
 
 # ---- Cable sizing: a section chosen by every criterion against the drop alone ----
-# The same 1,000,000 rows choose their section by the maximum drop alone
-# ("drop_only"), then by the drop, the current-carrying capacity with its
-# factors and an overload device, and the short circuit ("sizing"); 10,000
-# rows of each beside them show that memory does not grow with the rows.
+# The same 1,000,000 rows, in a table of the same columns, choose their
+# section by the maximum drop alone ("drop_only": the sizing cells empty),
+# then by the drop, the current-carrying capacity with its factors and an
+# overload device, and the short circuit ("sizing"); 10,000 rows of each
+# beside them show that memory does not grow with the rows.
 generate_sizing() {  # kind, rows
   [ -f "$work/$1-$2.csv" ] && return
   awk -v kind="$1" -v rows="$2" 'BEGIN {
     sizing = kind == "sizing"
-    printf "length,voltage,current,material,max_drop,phases,power_factor%s\n",
-      sizing ? ",installation,insulation,ambient,circuits,protective_device,device_type,fault_current,fault_time" : ""
+    printf "length,voltage,current,material,max_drop,phases,power_factor,installation,insulation,ambient,"
+    printf "circuits,protective_device,device_type,fault_current,fault_time\n"
     split("A1 A2 B1 B2 C D1 D2 E", method, " "); split("copper aluminium", material, " ")
     split("pvc xlpe", insulation, " "); split("breaker fuse", device, " ")
     for (i = 0; i < rows; i++) {
@@ -151,6 +152,8 @@ generate_sizing() {  # kind, rows
       if (sizing)
         printf ",%s,%s,%d,%d,%d,%s,%.1f,%.2f", method[1 + i % 8], insulation[1 + int(i / 8) % 2], 20 + (i % 5) * 5,
           1 + i % 4, int(current) + 1 + i % 8, device[1 + int(i / 16) % 2], 1 + (i % 20) * 0.5, 0.1 + (i % 30) * 0.1
+      else
+        printf ",,,,,,,,"
       printf "\n"
     }
   }' >"$work/$1-$2.csv"
