@@ -148,13 +148,13 @@ std::optional<BadValue> ReadRanged(
     return std::nullopt;
 }
 
-// A column that needs another one ("needs --installation").
-std::optional<BadValue> NeedsColumn(const LineTexts& texts, InputColumn column, InputColumn needed)
+// A value that means something only beside another one; `needed` says
+// what in words that fit an option and a column alike.
+std::optional<BadValue> NeedsColumn(
+    const LineTexts& texts, InputColumn column, InputColumn other, std::string_view needed)
 {
-    if (Given(texts, column) && !Given(texts, needed)) {
-        std::string name(kInputColumnNames[std::size_t(needed)]);
-        return BadValue{column, "needs " + name + " too"};
-    }
+    if (Given(texts, column) && !Given(texts, other))
+        return BadValue{column, "needs " + std::string(needed) + " too"};
     return std::nullopt;
 }
 
@@ -242,12 +242,12 @@ std::optional<BadValue> ReadInstallation(const LineTexts& texts, LineInputs& inp
 {
     for (const InputColumn column : {InputColumn::Ambient, InputColumn::Circuits, InputColumn::Arrangement,
              InputColumn::SoilResistivity, InputColumn::ProtectiveDevice}) {
-        if (auto bad = NeedsColumn(texts, column, InputColumn::Installation))
+        if (auto bad = NeedsColumn(texts, column, InputColumn::Installation, "an installation method"))
             return bad;
     }
     if (Given(texts, InputColumn::Insulation) && !Given(texts, InputColumn::Installation) &&
         !Given(texts, InputColumn::FaultCurrent))
-        return BadValue{InputColumn::Insulation, "needs installation or fault_current too"};
+        return BadValue{InputColumn::Insulation, "needs an installation method or a fault current too"};
 
     std::optional<sizing::Insulation> insulation;
     if (auto bad = ReadName(texts, InputColumn::Insulation, sizing::kInsulationNames, sizing::kInsulationNames.size(),
@@ -293,11 +293,11 @@ std::optional<BadValue> ReadInstallation(const LineTexts& texts, LineInputs& inp
 
 std::optional<BadValue> ReadProtection(const LineTexts& texts, LineInputs& inputs)
 {
-    if (auto bad = NeedsColumn(texts, InputColumn::DeviceType, InputColumn::ProtectiveDevice))
+    if (auto bad = NeedsColumn(texts, InputColumn::DeviceType, InputColumn::ProtectiveDevice, "a protective device"))
         return bad;
-    if (auto bad = NeedsColumn(texts, InputColumn::FaultCurrent, InputColumn::FaultTime))
+    if (auto bad = NeedsColumn(texts, InputColumn::FaultCurrent, InputColumn::FaultTime, "a fault time"))
         return bad;
-    if (auto bad = NeedsColumn(texts, InputColumn::FaultTime, InputColumn::FaultCurrent))
+    if (auto bad = NeedsColumn(texts, InputColumn::FaultTime, InputColumn::FaultCurrent, "a fault current"))
         return bad;
     std::optional<double> rated;
     if (auto bad = ReadRanged(
