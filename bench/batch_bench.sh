@@ -11,7 +11,10 @@
 # - the README's GNU parallel recipes on the optional-columns table against
 #   one process: rows per second and the speed-up on this machine's cores,
 #   for a table in a file (--pipepart: each job reads its own part) and for
-#   a stream (--pipe: every byte passes through parallel).
+#   a stream (--pipe: every byte passes through parallel);
+# - a section chosen by every criterion (drop, capacity with its factors
+#   and an overload device, short circuit) against the drop alone, on the
+#   same 1,000,000 rows (its own section at the end).
 # The machine's load average comes first: on cores busy with other work
 # the recipe cannot gain, and every figure is slower.
 # Usage: bench/batch_bench.sh [path/to/wirecalc-cli]
@@ -136,4 +139,63 @@ awk -v plain="${wall[plain-1000000]}" -v optional="${wall[optional-1000000]}" \
     optional / pipepart, cores
   printf "parallel --pipe speed-up:     %.2f x the rows per second of one process (wall, %d cores)\n",
     optional / pipe, cores
+}'
+
+# ---- Cable sizing: a section chosen by every criterion against the drop alone ----
+# The same 1,000,000 rows, in a table of the same columns, choose their
+# section by the maximum drop alone ("drop_only": the sizing cells empty),
+# then by the drop, the current-carrying capacity with its factors and an
+# overload device, and the short circuit ("sizing"); 10,000 rows of each
+# beside them show that memory does not grow with the rows.
+generate_sizing() {  # kind, rows
+  [ -f "$work/$1-$2.csv" ] && return
+  awk -v kind="$1" -v rows="$2" 'BEGIN {
+    sizing = kind == "sizing"
+    printf "length,voltage,current,material,max_drop,phases,power_factor,installation,insulation,ambient,"
+    printf "circuits,protective_device,device_type,fault_current,fault_time\n"
+    split("A1 A2 B1 B2 C D1 D2 E", method, " "); split("copper aluminium", material, " ")
+    split("pvc xlpe", insulation, " "); split("breaker fuse", device, " ")
+    for (i = 0; i < rows; i++) {
+      three = i % 4 == 0
+      current = 1 + (i % 157) * 0.75
+      printf "%.2f,%d,%.2f,%s,%.1f,%s,%s", 1 + (i % 499) * 0.41, three ? 400 : 230, current,
+        material[1 + int(i / 3) % 2], 1 + (i % 40) * 0.2, three ? 3 : "", i % 2 ? "0.9" : ""
+      if (sizing)
+        printf ",%s,%s,%d,%d,%d,%s,%.1f,%.2f", method[1 + i % 8], insulation[1 + int(i / 8) % 2], 20 + (i % 5) * 5,
+          1 + i % 4, int(current) + 1 + i % 8, device[1 + int(i / 16) % 2], 1 + (i % 20) * 0.5, 0.1 + (i % 30) * 0.1
+      else
+        printf ",,,,,,,,"
+      printf "\n"
+    }
+  }' >"$work/$1-$2.csv"
+}
+
+measure_sizing() {  # kind, rows
+  local kind=$1 rows=$2 status lines
+  generate_sizing "$kind" "$rows"
+  set +e
+  /usr/bin/time -v -o "$work/time" "$program" --batch <"$work/$kind-$rows.csv" >"$work/out.csv" 2>"$work/err"
+  status=$?
+  set -e
+  # Rows whose design fails or that no section is enough for fail, with status 1.
+  if [ "$status" -ne 0 ] && [ "$status" -ne 1 ]; then
+    cat "$work/err" >&2
+    echo "batch_bench: wirecalc-cli exited with $status ($kind)" >&2
+    exit 1
+  fi
+  lines=$(wc -l <"$work/out.csv")
+  [ "$lines" -eq $((rows + 1)) ] || { echo "batch_bench: $lines output lines for $rows rows" >&2; exit 1; }
+  report "$kind" "$rows" "$work/time"
+}
+
+measure_sizing drop_only 10000
+measure_sizing sizing 10000
+for round in 1 2 3; do
+  measure_sizing drop_only 1000000
+  measure_sizing sizing 1000000
+done
+awk -v drop="${wall[drop_only-1000000]}" -v sizing="${wall[sizing-1000000]}" \
+  -v dropCpu="${cpu[drop_only-1000000]}" -v sizingCpu="${cpu[sizing-1000000]}" 'BEGIN {
+  printf "every criterion / the drop alone: %.2f x the wall time, %.2f x the processor time\n", sizing / drop,
+    sizingCpu / dropCpu
 }'

@@ -35,7 +35,7 @@ Extended Divide(Extended dividend, Extended divisor)
 
 }  // namespace
 
-void Calculate(CalcState& state, Extended section, Extended voltage, Extended length, Extended current)
+void CalculateResistance(CalcState& state, Extended section, Extended voltage, Extended length, Extended current)
 {
     state.WireResistance = 0.0f;
     state.VoltageDrop = 0.0f;
@@ -65,6 +65,11 @@ void Calculate(CalcState& state, Extended section, Extended voltage, Extended le
     const Extended resistanceTimesArea =
         static_cast<Extended>(state.ConductorCount) * state.Resistivity * state.WireLength;
     state.WireResistance = Narrow(Divide(resistanceTimesArea, state.SectionArea));
+}
+
+void Calculate(CalcState& state, Extended section, Extended voltage, Extended length, Extended current)
+{
+    CalculateResistance(state, section, voltage, length, current);
 
     state.VoltageDrop = Narrow(static_cast<Extended>(state.LoadCurrent) * state.WireResistance);
 

@@ -16,4 +16,9 @@ inline constexpr Extended kPi = 0xC90FDAA22168C235p-62L;
 // Example: start-up values (0.001 area, 12 V, 1 m, 0.01 A) give 35.0, 0.35f, 11.65f.
 void Calculate(CalcState& state, Extended section, Extended voltage, Extended length, Extended current);
 
+// Calculate's steps up to WireResistance, for a line whose drop is not the
+// window's (three phases, a power factor): the two narrowings it does not
+// show cannot fail it.
+void CalculateResistance(CalcState& state, Extended section, Extended voltage, Extended length, Extended current);
+
 }  // namespace wirecalc

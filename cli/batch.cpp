@@ -9,14 +9,14 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
-#include "calc/format_result.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/exit_status.h"
 #include "cli/line_calculation.h"
+#include "cli/line_report.h"
 #include "cli/message_text.h"
-#include "cli/number_text.h"
 #include "platform/standard_streams.h"
 
 namespace wirecalc::cli {
@@ -29,10 +29,14 @@ constexpr std::size_t kMaxRowBytes = 65536;
 // Ends the echo of a row cut at kMaxRowBytes.
 constexpr std::string_view kCutMark = "[cut]";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kResultColumns[] = {
-    "resistance", "drop", "load_voltage", "drop_percent", "power_loss", "error"};
-constexpr std::string_view kExactColumns[] = {"resistance_exact", "drop_exact", "load_voltage_exact"};
-constexpr std::string_view kChoiceColumns[] = {"chosen_section", "chosen_diameter"};
+constexpr std::string_view kErrorColumn = "error";
+constexpr std::array<ResultField, 3> kChoiceFields = {
+    ResultField::ChosenSection, ResultField::ChosenDiameter, ResultField::LimitedBy};
+constexpr std::array<ResultField, 2> kCapacityFields = {ResultField::Capacity, ResultField::CapacityUse};
+constexpr std::array<ResultField, 5> kLineFields = {ResultField::Resistance, ResultField::Drop,
+    ResultField::LoadVoltage, ResultField::DropPercent, ResultField::PowerLoss};
+constexpr std::array<ResultField, 3> kExactFields = {
+    ResultField::ResistanceExact, ResultField::DropExact, ResultField::LoadVoltageExact};
 
 std::string FaultText(CsvFault fault)
 {
@@ -71,7 +75,8 @@ const std::string& KnownColumns()
 struct Layout {
     std::array<std::optional<std::size_t>, kInputColumnCount> cellOf{};
     std::size_t cellCount = 0;
-    bool choosesSection = false;  // a max_drop column: chosen_section and chosen_diameter are written
+    // The result columns before the error cell, in their fixed order.
+    std::vector<ResultField> fields;
 
     bool Has(InputColumn column) const { return cellOf[static_cast<std::size_t>(column)].has_value(); }
 };
@@ -98,13 +103,20 @@ std::variant<Layout, std::string> ReadHeader(const CsvReader& reader)
             return "the column " + std::string(name) + " is named twice";
         at = cell;
     }
-    layout.choosesSection = layout.Has(InputColumn::MaxDrop);
     for (const InputColumn required : {InputColumn::Length, InputColumn::Voltage, InputColumn::Current}) {
         if (!layout.Has(required))
             return "the header has no column " + std::string(kInputColumnNames[static_cast<std::size_t>(required)]);
     }
-    if (!layout.Has(InputColumn::Section) && !layout.choosesSection)
-        return "the header has no column section (nor max_drop, to choose it)";
+    const bool choosesSection = layout.Has(InputColumn::MaxDrop) || layout.Has(InputColumn::Installation);
+    if (!layout.Has(InputColumn::Section) && !choosesSection)
+        return "the header has no column section (nor max_drop or installation, to choose it)";
+    if (choosesSection)
+        layout.fields.insert(layout.fields.end(), kChoiceFields.begin(), kChoiceFields.end());
+    if (layout.Has(InputColumn::Installation))
+        layout.fields.insert(layout.fields.end(), kCapacityFields.begin(), kCapacityFields.end());
+    layout.fields.insert(layout.fields.end(), kLineFields.begin(), kLineFields.end());
+    if (layout.Has(InputColumn::Temperature) || layout.Has(InputColumn::Installation))
+        layout.fields.push_back(ResultField::ConductorTemperature);
     return layout;
 }
 
@@ -139,15 +151,12 @@ public:
                 line_.append(kInputColumnNames[i]);
             }
         }
-        if (layout_->choosesSection) {
-            for (const std::string_view name : kChoiceColumns)
-                AppendCsvNextCell(line_, name);
-        }
-        for (const std::string_view name : kResultColumns)
-            AppendCsvNextCell(line_, name);
+        for (const ResultField field : layout_->fields)
+            AppendCsvNextCell(line_, kResultFieldNames[static_cast<std::size_t>(field)]);
+        AppendCsvNextCell(line_, kErrorColumn);
         if (settings_.exact) {
-            for (const std::string_view name : kExactColumns)
-                AppendCsvNextCell(line_, name);
+            for (const ResultField field : kExactFields)
+                AppendCsvNextCell(line_, kResultFieldNames[static_cast<std::size_t>(field)]);
         }
         EndCsvRecord(line_);
         out_.Append(line_);
@@ -198,6 +207,11 @@ private:
         } else if (record.cellCount != layout.cellCount) {
             Malformed(record,
                 "expected " + std::to_string(layout.cellCount) + " cells, found " + std::to_string(record.cellCount));
+        } else if (!layout.Has(InputColumn::Section) && texts[std::size_t(InputColumn::MaxDrop)].empty() &&
+            texts[std::size_t(InputColumn::Installation)].empty()) {
+            Malformed(record,
+                "max_drop: is empty, and without a section column a row needs a maximum drop or an "
+                "installation to choose its section by");
         } else {
             const LineOutcome outcome = CalculateLine(texts);
             if (const auto* results = std::get_if<LineResults>(&outcome)) {
@@ -262,59 +276,26 @@ private:
     void AppendFailure(std::string_view message)
     {
         ++failedRows_;
-        if (layout_->choosesSection)
-            line_.append(",,");  // no section chosen
-        line_.append(",,,,,");   // five empty results
+        line_.append(layout_->fields.size(), ',');  // no results
         AppendCsvNextCell(line_, message);
         if (settings_.exact)
-            line_.append(",,,");
-    }
-
-    void AppendFigureCell(double value)
-    {
-        figure_.clear();
-        AppendFigure(figure_, value, settings_.separators);
-        AppendCsvNextCell(line_, figure_);
+            line_.append(kExactFields.size(), ',');
     }
 
     void AppendResults(const LineResults& results, bool diameterEntry)
     {
-        const LocaleSeparators& separators = settings_.separators;
-        const bool windowValues = results.phases == 1;
-        if (layout_->choosesSection) {
-            if (results.chosenSection) {
-                const double area = NominalArea(*results.chosenSection);
-                AppendFigureCell(area);
-                if (diameterEntry) {
-                    AppendFigureCell(RoundWireDiameter(area));
-                } else {
-                    line_ += ',';
-                }
-            } else {
-                line_.append(",,");
-            }
-        }
-        AppendCsvNextCell(line_, FormatResult(results.resistance, separators));
-        figure_.clear();
-        AppendLineResult(figure_, results.drop, windowValues, separators);
-        AppendCsvNextCell(line_, figure_);
-        figure_.clear();
-        AppendLineResult(figure_, results.loadVoltage, windowValues, separators);
-        AppendCsvNextCell(line_, figure_);
-        if (const std::optional<double> percent = DropPercent(results)) {
-            AppendFigureCell(*percent);
+        AssembleResults(results, {settings_.separators, settings_.exact, diameterEntry}, report_);
+        for (const ResultField field : layout_->fields)
+            AppendCsvNextCell(line_, report_[field]);
+        if (results.fault == sizing::DesignFault::None) {
+            line_ += ',';
         } else {
-            line_ += ',';
+            ++failedRows_;
+            AppendCsvNextCell(line_, DesignFaultText(results.fault));
         }
-        AppendFigureCell(PowerLoss(results));
-        line_ += ',';  // no error
         if (settings_.exact) {
-            line_ += ',';
-            AppendShortest(line_, results.resistance);
-            for (const double value : {results.drop, results.loadVoltage}) {
-                line_ += ',';
-                windowValues ? AppendShortest(line_, static_cast<float>(value)) : AppendShortest(line_, value);
-            }
+            for (const ResultField field : kExactFields)
+                AppendCsvNextCell(line_, report_[field]);
         }
     }
 
@@ -326,7 +307,8 @@ private:
     std::uint64_t rows_ = 0;
     std::uint64_t failedRows_ = 0;
     std::string line_;    // the row being written, reused
-    std::string figure_;  // one figure, reused
+    std::string figure_;  // a cut cell's echo, reused
+    ResultTexts report_;  // one row's results, reused
 };
 
 // Reads into block from offset on; 0 at the end of the input.

@@ -12,15 +12,22 @@ namespace {
 constexpr std::string_view kHelpPattern = R"(Usage: wirecalc-cli [--length=M] [--voltage=V] [--current=A] [--section=X]
                     [--entry=area|diameter] [--material=copper|aluminium]
                     [--conductors=1|2] [--phases=1|3] [--power-factor=PF]
-                    [--temperature=T] [--max-drop=P] [--exact] [--locale]
+                    [--temperature=T] [--reactance=X] [--max-drop=P]
+                    [--installation=METHOD] [--insulation=pvc|xlpe]
+                    [--ambient=T] [--circuits=N] [--arrangement=ARRANGEMENT]
+                    [--soil-resistivity=R] [--protective-device=A]
+                    [--device-type=breaker|fuse] [--fault-current=KA]
+                    [--fault-time=S] [--exact] [--locale]
        wirecalc-cli --batch [--exact] [--locale] [--no-header] < rows.csv > results.csv
 
 Computes the supply line of an electrical load exactly as the wirecalc window
 does: the resistance of the line, the voltage drop along it and the voltage
 left at the load, plus the drop as a percentage of the supply voltage and the
-power lost in the line. It goes further than the window: it chooses the
-standard cross-section for a maximum drop, computes three-phase lines, and
-corrects the resistivity for the conductor's temperature.
+power lost in the line. It goes further than the window: it sizes a cable
+that is safe (the smallest standard cross-section whose drop, current-carrying
+capacity and short-circuit withstand pass, saying which decided), computes
+three-phase lines, the reactance and the power factor, and corrects the
+resistivity for the conductor's temperature.
 
 One calculation. An option not given, or given empty, takes the window's
 start value:
@@ -39,36 +46,106 @@ Numbers are read in the "C" locale: "." as the decimal point, no digit
 grouping, an optional exponent (1.5e3); they are converted as the window's
 numeric fields convert them, then stored and computed as the window does:
 spaces around a number are ignored, "," is read as the decimal point (1,5 is
-1.5), a lone "-" is -0, and a value of only spaces is 0 (for the entry,
-material and conductors it is an error).
+1.5), a lone "-" is -0, and a value of only spaces is 0 in these four numbers
+(length, voltage, current, section) and an error in every other option.
 
 Beyond the window:
   --max-drop=P          choose the smallest standard cross-section (IEC 60228:
                         0.5 0.75 1 1.5 2.5 4 6 10 16 25 35 50 70 95 120 150 185
                         240 300 400 500 630 mm2) whose drop percent is at most
                         P (0 < P < 100); each is computed as the window computes
-                        that area typed in. The output names the section (with
-                        --entry=diameter also the round wire's diameter), its
-                        results, and the next smaller section's drop. When not
-                        even 630 mm2 is enough it says so, exit status 1.
-                        --section cannot be given with it.
+                        that area typed in. Without --installation the output
+                        says that the current-carrying capacity was not
+                        checked. --section cannot be given with it.
   --phases=1|3          1 (default): the window's line. 3: a balanced
                         three-phase line; --conductors does not apply. The
-                        resistance is the window's of one conductor (R), the
-                        drop is sqrt(3) x current x R x PF, the load voltage the
-                        supply voltage less the drop, the power loss
-                        3 x current^2 x R, all in double precision from the
-                        32-bit values
-  --power-factor=PF     the load's power factor on three phases, 0 < PF <= 1
-                        (default 1). Reactance is not modelled: the drop is
-                        that of the conductors' resistance only.
+                        resistance R is the window's of one conductor, the
+                        power loss 3 x current^2 x R
+  --power-factor=PF     the load's power factor, 0 < PF <= 1 (default 1). Below
+                        1 the drop takes the reactance in: on one phase
+                        current x (R x PF + n x X x L x sin), R the line's
+                        resistance, n its conductors, L its length; on three
+                        phases sqrt(3) x current x (R x PF + X x L x sin);
+                        sin = sqrt(1 - PF^2); the load voltage is the supply
+                        voltage less the drop and the power loss current^2 x R
+                        (3 x on three phases), all in double precision from the
+                        32-bit values. At 1 on one phase the results are the
+                        window's own.
+  --reactance=X         the conductor's reactance in mOhm per metre, 0 to 10
+                        (default 0.08, as IEC 60364-5-52 Annex G gives when
+                        nothing else is known; 0 leaves the resistance only)
   --temperature=T       conductor temperature in deg C, -60 to 250: the
                         resistivity becomes rho x (1 + alpha x (T - 20)) in
                         double precision, narrowed to 32 bits, with
                         alpha = 0.00393 /K for copper (annealed copper, IEC
                         60028) and 0.00403 /K for aluminium (IEC 60889). Without
-                        it the window's constants hold (about 20 deg C).
+                        it the window's constants hold (about 20 deg C), or with
+                        --installation the insulation's limit (70 deg C PVC,
+                        90 deg C XLPE).
 The numbers of these options are read as the others, then rounded to double.
+
+Current-carrying capacity (IEC 60364-5-52 Annex B, 2009):
+  --installation=METHOD the reference installation method (listed below); it
+                        checks the capacity, and without --section chooses
+                        the section
+  --insulation=pvc|xlpe PVC (70 deg C, default) or XLPE/EPR (90 deg C)
+  --ambient=T           the air's temperature in deg C (A1 to C and E, default
+                        30), the ground's for D1 and D2 (default 20)
+  --circuits=N          circuits run together, this one included (default 1)
+  --arrangement=bunched|single-layer-wall|single-layer-perforated-tray
+                        how they run (default bunched; single-layer-wall with C,
+                        single-layer-perforated-tray with E); D1 and D2 use
+                        their own tables of circuits touching in the ground
+  --soil-resistivity=R  the soil's thermal resistivity in K.m/W, D1 and D2 only
+                        (default 2.5)
+  --protective-device=A the overload device's rated current (or an adjustable
+                        breaker's setting): I <= In <= Iz and I2 <= 1.45 x Iz
+                        (IEC 60364-4-43, 433.1); without it the output says
+                        that overload protection was not checked
+  --device-type=breaker|fuse
+                        I2 is 1.45 x In for a breaker (default); for a gG fuse
+                        1.6 x In from 16 A, 1.9 x In above 4 A, 2.1 x In to 4 A
+The capacity Iz is the table's value x the ambient temperature factor x the
+grouping factor x the soil factor, in double precision. An ambient between two
+rows takes the warmer row's factor, one below the table the coldest row's; a
+count of circuits between two rows the next larger's, with no further
+reduction past 9 circuits in a single layer; a soil resistivity between rows
+the next higher one's. Values outside the tables (an ambient above 60 deg C
+with PVC, more than 20 circuits bunched, a soil resistivity above 3 K.m/W, an
+arrangement or soil resistivity that does not fit the method) are errors, never
+extrapolated. Loaded conductors: 2 on one phase, 3 on three phases (a balanced
+load with at most 15 % third harmonic). Sections outside the table (below
+1.5 mm2 copper or 2.5 mm2 aluminium, above 300 mm2, aluminium below 16 mm2 in
+D2) have no capacity: exit status 1. Not covered: other arrangements (under a
+ceiling, ladders, several trays, single-core cables in ducts), the earth-fault
+loop impedance and the protective conductor.
+
+Installation methods:
+  A1  insulated conductors in a conduit in a thermally insulated wall
+  A2  a multi-core cable in a conduit in a thermally insulated wall
+  B1  insulated conductors in a conduit on a wooden or masonry wall
+  B2  a multi-core cable in a conduit on a wooden or masonry wall
+  C   a single- or multi-core cable on a wooden or masonry wall
+  D1  a multi-core cable in a duct in the ground
+  D2  a sheathed multi-core cable directly in the ground
+  E   a multi-core cable in free air (a perforated tray, away from walls)
+
+Short-circuit withstand (IEC 60364-4-43, 434.5.2):
+  --fault-current=KA    the prospective fault current in kA, with
+  --fault-time=S        the time the device takes to clear it, 0.1 to 5 s
+The section must be at least I x sqrt(t) / k, k = 115 (copper PVC up to
+300 mm2), 103 (copper PVC above), 143 (copper XLPE), 76 (aluminium PVC up to
+300 mm2), 68 (aluminium PVC above), 94 (aluminium XLPE).
+
+The section chosen. Without --section, with --max-drop or --installation, the
+tool chooses the smallest candidate (with --installation only the sections
+its table holds) that passes every criterion asked for: the drop, the capacity
+(with the overload device) and the short circuit. "limited by" names each
+criterion whose own smallest passing section is the one chosen, joined by "+"
+(drop+capacity), or "minimum" when the smallest candidate passes. Sizing needs
+a length, voltage and current above 0. When none is enough, or a given section
+fails a check (a load above its capacity, overload protection failed, the
+short circuit not met), the output says why and the exit status is 1.
 
 Other options:
   --batch      read CSV rows on standard input, write CSV on standard output
@@ -92,28 +169,36 @@ Results:
       (3 x current^2 x resistance on three phases), both in double precision
       from the 32-bit values; with a supply voltage of 0 the drop percent is
       "n/a" (in CSV an empty cell)
-  Every other number (drop percent, power loss, sections, diameters) is
-  written with three decimals, thousands grouped, rounded half away from zero
-  from its exact value, and from 1E15 on with five significant digits in the
-  exponent form ("2.4283E85").
+  Every other number (drop percent, power loss, sections, diameters,
+  capacities, factors, temperatures) is written with three decimals, thousands
+  grouped, rounded half away from zero from its exact value, and from 1E15 on
+  with five significant digits in the exponent form ("2.4283E85").
 
 Batch input: CSV (RFC 4180 quoting; LF or CRLF line ends) whose first line
 names the columns, in any order:
-  length,voltage,current,section,entry,material,conductors,max_drop,phases,power_factor,temperature
-length, voltage, current and section are needed (max_drop may stand in for
-section); each column means the option of the same name, and a column left
-out or an empty cell takes the default above. A cell of only spaces is 0 in a
-number column of the window, an error in the others. Blank lines are
-skipped; every other line gives exactly one output row, in order (a quoted
-cell cannot span lines). An unknown column name, one named twice, or a
-missing one is an error (exit status 2).
+  length,voltage,current,section,entry,material,conductors,max_drop,phases,
+  power_factor,temperature,installation,insulation,ambient,circuits,
+  arrangement,soil_resistivity,protective_device,device_type,reactance,
+  fault_current,fault_time
+length, voltage, current and section are needed (max_drop or installation
+may stand in for section; then a row needs one of them); each column means the
+option of the same name, and a column left out or an empty cell takes the
+default above. A cell of only spaces is 0 in the four number columns of the
+window (length, voltage, current, section), an error in every other column.
+Blank lines are skipped; every other line gives exactly one output row, in
+order (a quoted cell cannot span lines). An unknown column name, one named
+twice, or a missing one is an error (exit status 2).
 Batch output: CSV with CRLF line ends, in this fixed order: the input columns
-the header names, in the order of the list above; then, when max_drop is
-named, chosen_section (the nominal area, empty when none is enough) and
-chosen_diameter (its round wire's diameter, for rows with the diameter entry);
-then
-  resistance,drop,load_voltage,drop_percent,power_loss,error
-and with --exact resistance_exact,drop_exact,load_voltage_exact.
+the header names, in the order of the list above; then, when max_drop or
+installation is named, chosen_section (the nominal area, empty when none is
+enough), chosen_diameter (its round wire's diameter, for rows with the
+diameter entry) and limited_by; when installation is named, capacity (A) and
+capacity_use (%); then
+  resistance,drop,load_voltage,drop_percent,power_loss
+then, when temperature or installation is named, conductor_temperature (the
+deg C the drop was computed at); then error, and with --exact
+resistance_exact,drop_exact,load_voltage_exact. A failed design keeps its
+results and says why in the error cell.
 A row whose calculation fails has empty results and the error's message
 ("Floating point division by zero") in the error cell; the run goes on. A
 malformed row (a bad value, a wrong number of cells, a stray or unclosed
@@ -125,8 +210,8 @@ column on joined as written into the last; a row cut at 65536 bytes ending in
 "[cut]". Lines are counted from the header, line 1.
 
 Exit status: 0 when every calculation completed; 1 when one failed, no
-section was enough, or a row was malformed; 2 for a bad option or value, a
-missing or wrong header, or a read or write error.
+section was enough, a design failed a check, or a row was malformed; 2 for a
+bad option or value, a missing or wrong header, or a read or write error.
 
 Examples:
   $ wirecalc-cli --entry=diameter --section=1 --length=10 --voltage=220 --current=10
@@ -135,6 +220,8 @@ Examples:
   load voltage:       215.540 V
   drop percent:       2.026 %
   power loss:         44.563 W
+  conductor temp.:    20.000 deg C (the window's constants)
+  reactance:          0.080 mOhm/m (no part in the drop at power factor 1)
 
   $ printf 'length,voltage,current,section,entry,material,conductors\n10,220,10,1,diameter,,\n' |
       wirecalc-cli --batch

@@ -1,28 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/line_calculation.h"
 
-#include <charconv>
+#include <algorithm>
+#include <bit>
 #include <cmath>
-#include <numbers>
+#include <utility>
 
-#include "calc/calc_state.h"
-#include "calc/calculate.h"
-#include "calc/float_errors.h"
 #include "calc/form_start.h"
 #include "cli/message_text.h"
+#include "cli/number_text.h"
 #include "numeric_field/field_number.h"
 
 namespace wirecalc::cli {
 namespace {
 
+using sizing::FormNumber;
+using sizing::LineInputs;
+
 // Numbers are read with "." as the decimal point and no digit grouping,
 // whatever the user's locale.
 const LocaleSeparators kCSeparators{".", ""};
-
-// Temperature coefficients of resistance at 20 °C, per kelvin: annealed
-// copper as IEC 60028 gives it, hard-drawn aluminium as IEC 60889 gives it.
-constexpr double kCopperCoefficient = 0.00393;
-constexpr double kAluminiumCoefficient = 0.00403;
 
 // A radio pair as a column: its alternatives' names in the order of the
 // choice's enumerators, and the message's list of them.
@@ -41,20 +38,8 @@ constexpr std::array<std::size_t, 3> kStartAlternatives = {
 
 constexpr std::size_t kNumberColumns = 4;  // length, voltage, current, section
 
-// What the window's form holds for one line.
-struct FormInputs {
-    std::array<Extended, kNumberColumns> numbers{};
-    std::array<bool, kNumberColumns> typed{};  // false: the field keeps its start text
-    StartChoices choices;
-};
-
-// The tool's own inputs.
-struct LineOptions {
-    std::optional<double> maxDrop;  // percent
-    int phases = 1;
-    double powerFactor = 1.0;
-    std::optional<float> resistivity;  // corrected for the conductor temperature
-};
+// The arrangements a user chooses; the buried ones come with D1 and D2.
+constexpr std::size_t kUserArrangements = 3;
 
 std::string_view TextOf(const LineTexts& texts, InputColumn column)
 {
@@ -71,135 +56,27 @@ std::string NotANumber(std::string_view text)
     return QuoteForMessage(text) + " is not a valid floating point value";
 }
 
-float CorrectedResistivity(Material material, double temperature)
+std::string Shortest(double value)
 {
-    const bool aluminium = material == Material::Aluminium;
-    const float atTwenty = aluminium ? kAluminiumResistivity : kCopperResistivity;
-    const double coefficient = aluminium ? kAluminiumCoefficient : kCopperCoefficient;
-    return static_cast<float>(double(atTwenty) * (1.0 + coefficient * (temperature - 20.0)));
+    std::string text;
+    AppendShortest(text, value);
+    return text;
 }
 
-// Runs the stores in the order in which a window user fills the form, then
-// Calculate. The window runs no handler for a radio button that is already
-// checked, nor for a field left at its start text, so neither does this.
-std::variant<CalcState, CalculationFailed> RunForm(const FormInputs& form, const LineOptions& options)
-{
-    const auto& [length, voltage, current, section] = form.numbers;
-    const StartChoices& choices = form.choices;
-    CalcState state;  // fresh for every line, so lines never depend on each other
-    try {
-        if (choices.entry != kStartChoices.entry) {
-            choices.entry == SectionEntry::Diameter ? SelectDiameterEntry(state) : SelectAreaEntry(state);
-        }
-        if (form.typed[3])
-            StoreSectionValue(state, section);
-        if (form.typed[0])
-            StoreWireLength(state, length);
-        if (form.typed[1])
-            StoreSupplyVoltage(state, voltage);
-        if (form.typed[2])
-            StoreLoadCurrent(state, current);
-        if (choices.material != kStartChoices.material) {
-            choices.material == Material::Aluminium ? SelectAluminium(state) : SelectCopper(state);
-        }
-        if (options.resistivity)
-            state.Resistivity = *options.resistivity;
-        if (choices.conductors != kStartChoices.conductors) {
-            choices.conductors == Conductors::One ? SelectOneConductor(state) : SelectTwoConductors(state);
-        }
-        Calculate(state, section, voltage, length, current);
-    } catch (const FloatError& error) {
-        return CalculationFailed{error.what()};
-    }
-    return state;
-}
-
-LineResults ResultsOf(const CalcState& state, const LineOptions& options)
-{
-    LineResults results;
-    results.resistance = state.WireResistance;
-    results.supplyVoltage = state.SupplyVoltage;
-    results.loadCurrent = state.LoadCurrent;
-    results.phases = options.phases;
-    if (options.phases == 1) {
-        results.drop = state.VoltageDrop;
-        results.loadVoltage = state.LoadVoltage;
-    } else {
-        results.drop =
-            std::numbers::sqrt3 * double(state.LoadCurrent) * double(state.WireResistance) * options.powerFactor;
-        results.loadVoltage = double(state.SupplyVoltage) - results.drop;
-    }
-    return results;
-}
-
-std::variant<LineResults, CalculationFailed> Compute(const FormInputs& form, const LineOptions& options)
-{
-    const std::variant<CalcState, CalculationFailed> run = RunForm(form, options);
-    if (const auto* failed = std::get_if<CalculationFailed>(&run))
-        return *failed;
-    return ResultsOf(std::get<CalcState>(run), options);
-}
-
-// The nominal sections as a field reads them.
-const std::array<Extended, kNominalSections.size()>& NominalSectionValues()
-{
-    static const std::array<Extended, kNominalSections.size()> values = [] {
-        std::array<Extended, kNominalSections.size()> read{};
-        for (std::size_t i = 0; i < read.size(); ++i)
-            read[i] = *ConvertFieldText(kNominalSections[i], kCSeparators);
-        return read;
-    }();
-    return values;
-}
-
-// The smallest nominal section, typed as an area, whose drop percent is at
-// most the maximum. A section whose calculation fails is not enough.
-LineOutcome ChooseSection(FormInputs form, const LineOptions& options)
-{
-    form.choices.entry = SectionEntry::Area;
-    form.typed[3] = true;
-    std::optional<double> previousDrop;
-    std::optional<CalculationFailed> lastFailure;
-    bool percentKnown = false;
-    for (std::size_t i = 0; i < kNominalSections.size(); ++i) {
-        form.numbers[3] = NominalSectionValues()[i];
-        std::variant<LineResults, CalculationFailed> outcome = Compute(form, options);
-        if (auto* failed = std::get_if<CalculationFailed>(&outcome)) {
-            lastFailure = std::move(*failed);
-            previousDrop.reset();
-            continue;
-        }
-        LineResults& results = std::get<LineResults>(outcome);
-        const std::optional<double> percent = DropPercent(results);
-        percentKnown = percentKnown || percent.has_value();
-        if (percent && *percent <= *options.maxDrop) {
-            results.chosenSection = i;
-            results.smallerDrop = previousDrop;
-            return results;
-        }
-        previousDrop = results.drop;
-    }
-    if (!percentKnown && lastFailure)
-        return *lastFailure;
-    if (!percentKnown)
-        return CalculationFailed{"with a supply voltage of 0 there is no drop percent to choose a section by"};
-    return CalculationFailed{"no standard section up to 630 mm2 keeps the drop within the maximum"};
-}
-
-std::optional<BadValue> ReadNumbers(const LineTexts& texts, FormInputs& form)
+std::optional<BadValue> ReadNumbers(const LineTexts& texts, LineInputs& inputs)
 {
     for (std::size_t i = 0; i < kNumberColumns; ++i) {
         const std::string_view text = texts[i].empty() ? StartTextOf(InputColumn(i)) : texts[i];
         const std::optional<Extended> number = ConvertFieldText(text, kCSeparators);
         if (!number)
             return BadValue{InputColumn(i), NotANumber(text)};
-        form.numbers[i] = *number;
-        form.typed[i] = !texts[i].empty();
+        inputs.numbers[i] = *number;
+        inputs.typed[i] = !texts[i].empty();
     }
     return std::nullopt;
 }
 
-std::optional<BadValue> ReadChoices(const LineTexts& texts, FormInputs& form)
+std::optional<BadValue> ReadChoices(const LineTexts& texts, LineInputs& inputs)
 {
     std::array<std::size_t, 3> chosen = kStartAlternatives;
     for (std::size_t i = 0; i < kChoiceColumns.size(); ++i) {
@@ -215,7 +92,25 @@ std::optional<BadValue> ReadChoices(const LineTexts& texts, FormInputs& form)
             return BadValue{choice.column, QuoteForMessage(text) + " is not " + std::string(choice.allowed)};
         }
     }
-    form.choices = StartChoices{SectionEntry(chosen[0]), Material(chosen[1]), Conductors(chosen[2])};
+    inputs.choices = StartChoices{SectionEntry(chosen[0]), Material(chosen[1]), Conductors(chosen[2])};
+    return std::nullopt;
+}
+
+// One of a list of names; `allowed` lists them for the message. Leaves
+// `value` alone when the column is empty.
+template<typename Enum, std::size_t N>
+std::optional<BadValue> ReadName(const LineTexts& texts, InputColumn column,
+    const std::array<std::string_view, N>& names, std::size_t count, std::string_view allowed,
+    std::optional<Enum>& value)
+{
+    const std::string_view text = TextOf(texts, column);
+    if (text.empty())
+        return std::nullopt;
+    const auto end = names.begin() + static_cast<std::ptrdiff_t>(count);
+    const auto found = std::find(names.begin(), end, text);
+    if (found == end)
+        return BadValue{column, QuoteForMessage(text) + " is not " + std::string(allowed)};
+    value = Enum(found - names.begin());
     return std::nullopt;
 }
 
@@ -228,14 +123,20 @@ struct Range {
     std::string_view wording;
 };
 
-// Leaves `value` alone when the column is empty.
+bool OnlySpaces(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Leaves `value` alone when the column is empty. A text of only spaces is
+// no number here: only the window's fields read it as 0.
 std::optional<BadValue> ReadRanged(
     const LineTexts& texts, InputColumn column, const Range& range, std::optional<double>& value)
 {
     const std::string_view text = TextOf(texts, column);
     if (text.empty())
         return std::nullopt;
-    const std::optional<Extended> number = ConvertFieldText(text, kCSeparators);
+    const std::optional<Extended> number = OnlySpaces(text) ? std::nullopt : ConvertFieldText(text, kCSeparators);
     if (!number)
         return BadValue{column, NotANumber(text)};
     const auto read = static_cast<double>(*number);
@@ -247,39 +148,210 @@ std::optional<BadValue> ReadRanged(
     return std::nullopt;
 }
 
-std::optional<BadValue> ReadOptions(const LineTexts& texts, const FormInputs& form, LineOptions& options)
+// A value that means something only beside another one; `needed` says
+// what in words that fit an option and a column alike.
+std::optional<BadValue> NeedsColumn(
+    const LineTexts& texts, InputColumn column, InputColumn other, std::string_view needed)
+{
+    if (Given(texts, column) && !Given(texts, other))
+        return BadValue{column, "needs " + std::string(needed) + " too"};
+    return std::nullopt;
+}
+
+std::optional<BadValue> ReadLineOptions(const LineTexts& texts, LineInputs& inputs)
 {
     if (auto bad = ReadRanged(
-            texts, InputColumn::MaxDrop, {0, false, 100, false, "a percent above 0 and below 100"}, options.maxDrop))
+            texts, InputColumn::MaxDrop, {0, false, 100, false, "a percent above 0 and below 100"}, inputs.maxDrop))
         return bad;
 
     const std::string_view phases = TextOf(texts, InputColumn::Phases);
     if (phases == "3") {
-        options.phases = 3;
+        inputs.phases = 3;
     } else if (!phases.empty() && phases != "1") {
         return BadValue{InputColumn::Phases, QuoteForMessage(phases) + " is not 1 or 3"};
     }
 
-    std::optional<double> powerFactor;
+    std::optional<double> number;
     if (auto bad = ReadRanged(
-            texts, InputColumn::PowerFactor, {0, false, 1, true, "a power factor above 0 and at most 1"}, powerFactor))
+            texts, InputColumn::PowerFactor, {0, false, 1, true, "a power factor above 0 and at most 1"}, number))
         return bad;
-    options.powerFactor = powerFactor.value_or(options.powerFactor);
+    inputs.powerFactor = number.value_or(inputs.powerFactor);
 
-    std::optional<double> temperature;
+    number.reset();
+    if (auto bad =
+            ReadRanged(texts, InputColumn::Reactance, {0, true, 10, true, "a reactance from 0 to 10 (mOhm/m)"}, number))
+        return bad;
+    inputs.reactance = number.value_or(inputs.reactance);
+
     if (auto bad = ReadRanged(texts, InputColumn::Temperature,
-            {-60, true, 250, true, "a temperature from -60 to 250 (deg C)"}, temperature))
+            {-60, true, 250, true, "a temperature from -60 to 250 (deg C)"}, inputs.temperature))
         return bad;
-    if (temperature)
-        options.resistivity = CorrectedResistivity(form.choices.material, *temperature);
 
-    if (options.maxDrop && Given(texts, InputColumn::Section))
+    if (Given(texts, InputColumn::MaxDrop) && Given(texts, InputColumn::Section))
         return BadValue{InputColumn::Section, "cannot be combined with a maximum drop, which chooses the section"};
-    if (options.phases == 3 && Given(texts, InputColumn::Conductors))
+    if (inputs.phases == 3 && Given(texts, InputColumn::Conductors))
         return BadValue{InputColumn::Conductors, "does not apply to a three-phase line"};
-    if (options.phases == 1 && Given(texts, InputColumn::PowerFactor))
-        return BadValue{InputColumn::PowerFactor, "applies to a three-phase line only (phases 3)"};
     return std::nullopt;
+}
+
+std::string InstallationRefusalText(
+    const sizing::InstallationRefusal& refusal, const LineTexts& texts, const sizing::InstallationRequest& request)
+{
+    using Reason = sizing::InstallationRefusalReason;
+    const std::string method(sizing::kMethodNames[std::size_t(request.method)]);
+    const std::string insulation = request.insulation == sizing::Insulation::Pvc ? "PVC" : "XLPE";
+    switch (refusal.input) {
+    case sizing::InstallationInput::Ambient:
+        return QuoteForMessage(TextOf(texts, InputColumn::Ambient)) +
+            " is above the table: no temperature factor for " + insulation + " above " + Shortest(refusal.limit) +
+            " deg C";
+    case sizing::InstallationInput::Circuits:
+        return QuoteForMessage(TextOf(texts, InputColumn::Circuits)) +
+            " is beyond the table: no grouping factor for more than " + Shortest(refusal.limit) + " circuits";
+    case sizing::InstallationInput::Arrangement:
+        if (sizing::BuriedMethod(request.method)) {
+            return "does not apply to method " + method +
+                ", whose circuits lie touching in the ground (a table of its own)";
+        }
+        return QuoteForMessage(TextOf(texts, InputColumn::Arrangement)) + " does not fit method " + method;
+    case sizing::InstallationInput::SoilResistivity:
+        if (refusal.reason == Reason::AirMethod)
+            return "applies to methods D1 and D2 only, in the ground";
+        return QuoteForMessage(TextOf(texts, InputColumn::SoilResistivity)) +
+            " is above the table: no soil factor above " + Shortest(refusal.limit) + " K.m/W";
+    }
+    return {};
+}
+
+constexpr InputColumn ColumnOf(sizing::InstallationInput input)
+{
+    switch (input) {
+    case sizing::InstallationInput::Ambient:
+        return InputColumn::Ambient;
+    case sizing::InstallationInput::Circuits:
+        return InputColumn::Circuits;
+    case sizing::InstallationInput::Arrangement:
+        return InputColumn::Arrangement;
+    case sizing::InstallationInput::SoilResistivity:
+        break;
+    }
+    return InputColumn::SoilResistivity;
+}
+
+std::optional<BadValue> ReadInstallation(const LineTexts& texts, LineInputs& inputs)
+{
+    for (const InputColumn column : {InputColumn::Ambient, InputColumn::Circuits, InputColumn::Arrangement,
+             InputColumn::SoilResistivity, InputColumn::ProtectiveDevice}) {
+        if (auto bad = NeedsColumn(texts, column, InputColumn::Installation, "an installation method"))
+            return bad;
+    }
+    if (Given(texts, InputColumn::Insulation) && !Given(texts, InputColumn::Installation) &&
+        !Given(texts, InputColumn::FaultCurrent))
+        return BadValue{InputColumn::Insulation, "needs an installation method or a fault current too"};
+
+    std::optional<sizing::Insulation> insulation;
+    if (auto bad = ReadName(texts, InputColumn::Insulation, sizing::kInsulationNames, sizing::kInsulationNames.size(),
+            "pvc or xlpe", insulation))
+        return bad;
+    inputs.insulation = insulation.value_or(sizing::Insulation::Pvc);
+
+    std::optional<sizing::Method> method;
+    if (auto bad = ReadName(texts, InputColumn::Installation, sizing::kMethodNames, sizing::kMethodNames.size(),
+            "A1, A2, B1, B2, C, D1, D2 or E", method))
+        return bad;
+    if (!method)
+        return std::nullopt;
+
+    sizing::InstallationRequest request;
+    request.method = *method;
+    request.insulation = inputs.insulation;
+    if (auto bad = ReadRanged(texts, InputColumn::Ambient,
+            {-60, true, 250, true, "a temperature from -60 to 250 (deg C)"}, request.ambient))
+        return bad;
+    std::optional<double> circuits;
+    if (auto bad = ReadRanged(
+            texts, InputColumn::Circuits, {1, true, 1e6, true, "a whole number of circuits from 1"}, circuits))
+        return bad;
+    if (circuits && std::floor(*circuits) != *circuits) {
+        return BadValue{InputColumn::Circuits,
+            QuoteForMessage(TextOf(texts, InputColumn::Circuits)) + " is not a whole number of circuits from 1"};
+    }
+    request.circuits = circuits ? static_cast<int>(*circuits) : 1;
+    if (auto bad = ReadName(texts, InputColumn::Arrangement, sizing::kArrangementNames, kUserArrangements,
+            "bunched, single-layer-wall or single-layer-perforated-tray", request.arrangement))
+        return bad;
+    if (auto bad = ReadRanged(texts, InputColumn::SoilResistivity,
+            {0, false, 1000, true, "a soil thermal resistivity above 0 (K.m/W)"}, request.soilResistivity))
+        return bad;
+    const std::variant<sizing::Installation, sizing::InstallationRefusal> resolved =
+        sizing::ResolveInstallation(request);
+    if (const auto* refusal = std::get_if<sizing::InstallationRefusal>(&resolved))
+        return BadValue{ColumnOf(refusal->input), InstallationRefusalText(*refusal, texts, request)};
+    inputs.installation = std::get<sizing::Installation>(resolved);
+    return std::nullopt;
+}
+
+std::optional<BadValue> ReadProtection(const LineTexts& texts, LineInputs& inputs)
+{
+    if (auto bad = NeedsColumn(texts, InputColumn::DeviceType, InputColumn::ProtectiveDevice, "a protective device"))
+        return bad;
+    if (auto bad = NeedsColumn(texts, InputColumn::FaultCurrent, InputColumn::FaultTime, "a fault time"))
+        return bad;
+    if (auto bad = NeedsColumn(texts, InputColumn::FaultTime, InputColumn::FaultCurrent, "a fault current"))
+        return bad;
+    std::optional<double> rated;
+    if (auto bad = ReadRanged(
+            texts, InputColumn::ProtectiveDevice, {0, false, 1e6, true, "a rated current above 0 (A)"}, rated))
+        return bad;
+    std::optional<sizing::DeviceType> type;
+    if (auto bad = ReadName(texts, InputColumn::DeviceType, sizing::kDeviceTypeNames, sizing::kDeviceTypeNames.size(),
+            "breaker or fuse", type))
+        return bad;
+    if (rated)
+        inputs.device = sizing::OverloadDevice{*rated, type.value_or(sizing::DeviceType::Breaker)};
+
+    std::optional<double> current;
+    std::optional<double> time;
+    if (auto bad = ReadRanged(
+            texts, InputColumn::FaultCurrent, {0, false, 1e6, true, "a fault current above 0 (kA)"}, current))
+        return bad;
+    if (auto bad = ReadRanged(texts, InputColumn::FaultTime,
+            {0.1, true, 5, true, "from 0.1 to 5 s, where the adiabatic formula holds"}, time))
+        return bad;
+    if (current)
+        inputs.fault = sizing::FaultLevel{*current, *time};
+    return std::nullopt;
+}
+
+// Sizing a cable needs a real load: a positive supply voltage, current and length.
+std::optional<BadValue> CheckSizable(const LineTexts& texts, const LineInputs& inputs)
+{
+    for (const InputColumn column : {InputColumn::Length, InputColumn::Voltage, InputColumn::Current}) {
+        if (inputs.numbers[std::size_t(column)] > 0.0L)
+            continue;
+        const std::string_view text = TextOf(texts, column);
+        return BadValue{column, QuoteForMessage(text) + " is not above 0, which choosing a section needs"};
+    }
+    return std::nullopt;
+}
+
+std::string NoneEnoughText(const sizing::NoneEnough& none)
+{
+    const std::string largest = std::string(kNominalSections[none.largest]) + " mm2";
+    if (none.failing == sizing::kDropCriterion)
+        return "no standard section up to " + largest + " keeps the drop within the maximum";
+    std::string failing;
+    const std::array<std::pair<unsigned, std::string_view>, 3> words = {{{sizing::kDropCriterion, "the drop"},
+        {sizing::kCapacityCriterion, "the capacity"}, {sizing::kShortCircuitCriterion, "the short circuit"}}};
+    for (const auto& [bit, word] : words) {
+        if (none.failing & bit) {
+            if (!failing.empty())
+                failing += " and ";
+            failing.append(word);
+        }
+    }
+    return "no standard section up to " + largest + " is enough: at " + largest + " " + failing + " fail" +
+        (std::popcount(none.failing) == 1 ? "s" : "");
 }
 
 }  // namespace
@@ -301,10 +373,7 @@ std::string_view StartTextOf(InputColumn column)
         return kChoiceColumns[1].names[kStartAlternatives[1]];
     case InputColumn::Conductors:
         return kChoiceColumns[2].names[kStartAlternatives[2]];
-    case InputColumn::MaxDrop:
-    case InputColumn::Phases:
-    case InputColumn::PowerFactor:
-    case InputColumn::Temperature:
+    default:
         break;
     }
     return {};
@@ -312,51 +381,53 @@ std::string_view StartTextOf(InputColumn column)
 
 LineOutcome CalculateLine(const LineTexts& texts)
 {
-    FormInputs form;
-    if (std::optional<BadValue> bad = ReadNumbers(texts, form))
+    LineInputs inputs;
+    if (std::optional<BadValue> bad = ReadNumbers(texts, inputs))
         return *bad;
-    if (std::optional<BadValue> bad = ReadChoices(texts, form))
+    if (std::optional<BadValue> bad = ReadChoices(texts, inputs))
         return *bad;
-    LineOptions options;
-    if (std::optional<BadValue> bad = ReadOptions(texts, form, options))
+    if (std::optional<BadValue> bad = ReadLineOptions(texts, inputs))
         return *bad;
-    if (options.phases == 3)
-        form.choices.conductors = Conductors::One;
-    if (options.maxDrop)
-        return ChooseSection(form, options);
-    std::variant<LineResults, CalculationFailed> outcome = Compute(form, options);
+    if (std::optional<BadValue> bad = ReadInstallation(texts, inputs))
+        return *bad;
+    if (std::optional<BadValue> bad = ReadProtection(texts, inputs))
+        return *bad;
+    if (inputs.phases == 3)
+        inputs.choices.conductors = Conductors::One;
+    inputs.chooseSection = !Given(texts, InputColumn::Section) && (inputs.maxDrop || inputs.installation);
+    if (inputs.chooseSection) {
+        if (std::optional<BadValue> bad = CheckSizable(texts, inputs))
+            return *bad;
+    }
+    sizing::SizingOutcome outcome = sizing::SizeLine(inputs);
+    if (auto* none = std::get_if<sizing::NoneEnough>(&outcome))
+        return CalculationFailed{NoneEnoughText(*none)};
     if (auto* failed = std::get_if<CalculationFailed>(&outcome))
         return std::move(*failed);
-    return std::get<LineResults>(outcome);
+    return std::get<LineResults>(std::move(outcome));
 }
 
-std::optional<double> DropPercent(const LineResults& results)
+std::string DesignFaultText(sizing::DesignFault fault)
 {
-    if (results.supplyVoltage == 0.0f)
-        return std::nullopt;
-    return 100.0 * results.drop / double(results.supplyVoltage);
-}
-
-double PowerLoss(const LineResults& results)
-{
-    if (results.phases == 3) {
-        const double current = results.loadCurrent;
-        return 3.0 * current * current * double(results.resistance);
+    using sizing::DesignFault;
+    switch (fault) {
+    case DesignFault::None:
+        break;
+    case DesignFault::NoCapacity:
+        return "no current-carrying capacity: the table has no value for this section of this cable and method";
+    case DesignFault::AboveCapacity:
+        return "the load current is above the capacity: the cable would overheat";
+    case DesignFault::DeviceBelowLoad:
+        return "overload protection failed: the device's rated current is below the load current";
+    case DesignFault::DeviceAboveCapacity:
+        return "overload protection failed: the device's rated current is above the capacity";
+    case DesignFault::OverloadNotCovered:
+        return "overload protection failed: the device's conventional operating current is above 1.45 x the "
+               "capacity";
+    case DesignFault::ShortCircuitNotMet:
+        return "short circuit not met: the section is below the minimum the fault asks for";
     }
-    return results.drop * double(results.loadCurrent);
-}
-
-double NominalArea(std::size_t index)
-{
-    const std::string_view text = kNominalSections[index];
-    double area = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), area);
-    return area;
-}
-
-double RoundWireDiameter(double area)
-{
-    return std::sqrt(4.0 * area / std::numbers::pi);
+    return {};
 }
 
 }  // namespace wirecalc::cli

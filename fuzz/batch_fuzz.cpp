@@ -72,24 +72,20 @@ std::size_t CellCount(std::string_view record)
 }
 
 // The output header: input columns the tool knows, in its fixed order, then
-// chosen_section and chosen_diameter exactly when max_drop is among them,
-// then the result columns and, when exact, the exact ones.
+// chosen_section, chosen_diameter and limited_by exactly when max_drop or
+// installation is among them, capacity and capacity_use exactly with
+// installation, the line's results, conductor_temperature exactly with
+// temperature or installation, error and, when exact, the exact columns.
 bool IsOutputHeader(std::string_view header, bool exact)
 {
     static constexpr std::string_view kInputs[] = {"length", "voltage", "current", "section", "entry", "material",
-        "conductors", "max_drop", "phases", "power_factor", "temperature"};
-    std::string expectedEnd = ",resistance,drop,load_voltage,drop_percent,power_loss,error";
-    if (exact)
-        expectedEnd += ",resistance_exact,drop_exact,load_voltage_exact";
-    if (!header.ends_with(expectedEnd))
-        return false;
-    header.remove_suffix(expectedEnd.size());
-    constexpr std::string_view kChosen = ",chosen_section,chosen_diameter";
-    const bool chosen = header.ends_with(kChosen);
-    if (chosen)
-        header.remove_suffix(kChosen.size());
+        "conductors", "max_drop", "phases", "power_factor", "temperature", "installation", "insulation", "ambient",
+        "circuits", "arrangement", "soil_resistivity", "protective_device", "device_type", "reactance", "fault_current",
+        "fault_time"};
     std::size_t next = 0;  // kInputs before it are used up
     bool maxDrop = false;
+    bool installation = false;
+    bool temperature = false;
     for (;;) {
         const std::size_t comma = header.find(',');
         const std::string_view name = header.substr(0, comma);
@@ -97,14 +93,27 @@ bool IsOutputHeader(std::string_view header, bool exact)
         while (at < std::size(kInputs) && kInputs[at] != name)
             ++at;
         if (at == std::size(kInputs))
-            return false;
+            break;
         maxDrop = maxDrop || name == "max_drop";
+        installation = installation || name == "installation";
+        temperature = temperature || name == "temperature";
         next = at + 1;
         if (comma == std::string_view::npos)
-            break;
+            return false;
         header.remove_prefix(comma + 1);
     }
-    return chosen == maxDrop;
+    std::string expected;
+    if (maxDrop || installation)
+        expected += "chosen_section,chosen_diameter,limited_by,";
+    if (installation)
+        expected += "capacity,capacity_use,";
+    expected += "resistance,drop,load_voltage,drop_percent,power_loss,";
+    if (temperature || installation)
+        expected += "conductor_temperature,";
+    expected += "error";
+    if (exact)
+        expected += ",resistance_exact,drop_exact,load_voltage_exact";
+    return next > 0 && header == expected;
 }
 
 int MemoryFile(const char* name)

@@ -33,6 +33,7 @@ SKIPPED = {
     ".gitignore": "repository settings, not source",
     "*.supp": "tool settings, not source",
     "ui/window/window_title.txt": "one line of data: the build and the tests read the whole file as the title",
+    "sizing/data/*.csv": "the standard's tables, copied byte for byte; CSV has no comments (sizing/data/README.md)",
 }
 
 # Comment syntax by file name; a file with a "#!" line takes "#".

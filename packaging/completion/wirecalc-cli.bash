@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for wirecalc-cli: its options, and the fixed values of
-# --entry, --material, --conductors and --phases, after "=" or as the next
-# word.
+# --entry, --material, --conductors, --phases, --installation, --insulation,
+# --arrangement and --device-type, after "=" or as the next word.
 
 _wirecalc_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev="" prefix=""
@@ -23,7 +23,13 @@ _wirecalc_cli() {
         --material) values="copper aluminium" ;;
         --conductors) values="1 2" ;;
         --phases) values="1 3" ;;
-        --length | --voltage | --current | --section | --max-drop | --power-factor | --temperature)
+        --installation) values="A1 A2 B1 B2 C D1 D2 E" ;;
+        --insulation) values="pvc xlpe" ;;
+        --arrangement) values="bunched single-layer-wall single-layer-perforated-tray" ;;
+        --device-type) values="breaker fuse" ;;
+        --length | --voltage | --current | --section | --max-drop | --power-factor | --temperature | \
+            --reactance | --ambient | --circuits | --soil-resistivity | --protective-device | \
+            --fault-current | --fault-time)
             COMPREPLY=()
             return
             ;;
@@ -35,6 +41,8 @@ _wirecalc_cli() {
     if [[ -z $cur || $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--length= --voltage= --current= --section=
             --entry= --material= --conductors= --phases= --power-factor= --temperature= --max-drop=
+            --reactance= --installation= --insulation= --ambient= --circuits= --arrangement=
+            --soil-resistivity= --protective-device= --device-type= --fault-current= --fault-time=
             --batch --no-header --exact --locale --help -h --version" -- "$cur")
         # An option that takes a value waits for it right after its "=".
         if ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]]; then

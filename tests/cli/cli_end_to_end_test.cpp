@@ -17,8 +17,14 @@ using namespace std::string_literals;
 
 const std::string kHeader = "length,voltage,current,section,entry,material,conductors";
 const std::string kOutputHeader = kHeader + ",resistance,drop,load_voltage,drop_percent,power_loss,error\r\n";
-const std::string kAllColumns = kHeader + ",max_drop,phases,power_factor,temperature";
+const std::string kAllColumns = kHeader +
+    ",max_drop,phases,power_factor,temperature,installation,insulation,ambient,circuits,arrangement,soil_resistivity,"
+    "protective_device,device_type,reactance,fault_current,fault_time";
 const std::string kTryHelp = "Try 'wirecalc-cli --help' for more information.\n";
+// The conditions of a drop computed as the window computes it.
+const std::string kWindowConditions = "conductor temp.:    20.000 deg C (the window's constants)\n"
+                                      "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n";
+const std::string kCapacityNotChecked = "capacity:           not checked (give --installation to check it)\n";
 
 struct RunCase {
     const char* name;
@@ -41,7 +47,8 @@ const RunCase kRunCases[] = {
         "drop:               0.350 V\n"
         "load voltage:       11.650 V\n"
         "drop percent:       2.917 %\n"
-        "power loss:         0.003 W\n",
+        "power loss:         0.003 W\n" +
+            kWindowConditions,
         ""},
     {"diameter_entry_with_exact_values",
         {"--entry=diameter", "--section", "1", "--length=10", "--voltage=220", "--current=10", "--exact"}, "", 0,
@@ -49,31 +56,36 @@ const RunCase kRunCases[] = {
         "drop:               4.456 V\n"
         "load voltage:       215.540 V\n"
         "drop percent:       2.026 %\n"
-        "power loss:         44.563 W\n"
-        "resistance exact:   0.44563383 Ohm\n"
-        "drop exact:         4.4563384 V\n"
-        "load voltage exact: 215.54366 V\n",
+        "power loss:         44.563 W\n" +
+            kWindowConditions +
+            "resistance exact:   0.44563383 Ohm\n"
+            "drop exact:         4.4563384 V\n"
+            "load voltage exact: 215.54366 V\n",
         ""},
     {"negative_current_and_grouped_result", {"--current", "-1", "--length=100"}, "", 0,
         "resistance:         3,500.000 Ohm\n"
         "drop:               -3,500.000 V\n"
         "load voltage:       3,512.000 V\n"
         "drop percent:       -29,166.665 %\n"
-        "power loss:         3,500.000 W\n",
+        "power loss:         3,500.000 W\n" +
+            kWindowConditions,
         ""},
     {"zero_supply_voltage", {"--voltage=0"}, "", 0,
         "resistance:         35.000 Ohm\n"
         "drop:               0.350 V\n"
         "load voltage:       -0.350 V\n"
         "drop percent:       n/a (the supply voltage is 0)\n"
-        "power loss:         0.003 W\n",
+        "power loss:         0.003 W\n" +
+            kWindowConditions,
         ""},
     {"user_locale_separators", {"--locale", "--length=100"}, "", 0,
         "resistance:         3.500,000 Ohm\n"
         "drop:               35,000 V\n"
         "load voltage:       -23,000 V\n"
         "drop percent:       291,667 %\n"
-        "power loss:         0,350 W\n",
+        "power loss:         0,350 W\n"
+        "conductor temp.:    20,000 deg C (the window's constants)\n"
+        "reactance:          0,080 mOhm/m (no part in the drop at power factor 1)\n",
         "", {"LC_ALL=de_DE.UTF-8"}},
     {"calculation_error", {"--section=0"}, "", 1, "", "wirecalc-cli: Floating point division by zero\n"},
     {"bad_number", {"--voltage=12V"}, "", 2, "",
@@ -201,7 +213,8 @@ const RunCase kRunCases[] = {
         "drop:               0.000 V\n"
         "load voltage:       12.000 V\n"
         "drop percent:       0.000 %\n"
-        "power loss:         0.000 W\n",
+        "power loss:         0.000 W\n" +
+            kWindowConditions,
         ""},
     {"batch_huge_line_echo_is_cut", {"--batch"}, kHeader + "\n" + std::string(1 << 20, '9') + ",,,,,,\n,,,,,,\n", 1,
         kOutputHeader + std::string(65536, '9') +
@@ -213,12 +226,14 @@ const RunCase kRunCases[] = {
     {"max_drop_chooses_the_smallest_section_enough", {"--max-drop=3", "--length=50", "--voltage=230", "--current=16"},
         "", 0,
         "section:            6.000 mm2\n"
+        "limited by:         drop\n"
         "resistance:         0.292 Ohm\n"
         "drop:               4.667 V\n"
         "load voltage:       225.330 V\n"
         "drop percent:       2.029 %\n"
         "power loss:         74.667 W\n"
-        "smaller section:    4.000 mm2, drop 7.000 V\n",
+        "smaller section:    4.000 mm2, drop 7.000 V\n" +
+            kWindowConditions + kCapacityNotChecked,
         ""},
     {"max_drop_three_phase_warm_with_diameter",
         {"--max-drop=2", "--length=50", "--voltage=400", "--current=32", "--phases=3", "--power-factor=0.9",
@@ -226,21 +241,27 @@ const RunCase kRunCases[] = {
         "", 0,
         "section:            10.000 mm2\n"
         "diameter:           3.568 mm\n"
+        "limited by:         drop\n"
         "resistance:         0.105 Ohm\n"
-        "drop:               5.222 V\n"
-        "load voltage:       394.780 V\n"
-        "drop percent:       1.306 %\n"
+        "drop:               5.319 V\n"
+        "load voltage:       394.680 V\n"
+        "drop percent:       1.330 %\n"
         "power loss:         321.619 W\n"
-        "smaller section:    6.000 mm2, drop 8.704 V\n",
+        "smaller section:    6.000 mm2, drop 8.801 V\n"
+        "conductor temp.:    70.000 deg C\n"
+        "reactance:          0.080 mOhm/m\n" +
+            kCapacityNotChecked,
         ""},
     {"max_drop_met_by_the_smallest", {"--max-drop=5", "--length=1", "--voltage=230", "--current=1"}, "", 0,
         "section:            0.500 mm2\n"
+        "limited by:         minimum\n"
         "resistance:         0.070 Ohm\n"
         "drop:               0.070 V\n"
         "load voltage:       229.930 V\n"
         "drop percent:       0.030 %\n"
         "power loss:         0.070 W\n"
-        "smaller section:    none (the smallest is chosen)\n",
+        "smaller section:    none (the smallest is chosen)\n" +
+            kWindowConditions + kCapacityNotChecked,
         ""},
     {"max_drop_none_is_enough", {"--max-drop=0.001", "--length=5000", "--voltage=230", "--current=160"}, "", 1, "",
         "wirecalc-cli: no standard section up to 630 mm2 keeps the drop within the maximum\n"},
@@ -250,18 +271,87 @@ const RunCase kRunCases[] = {
         "drop:               9.699 V\n"
         "load voltage:       390.300 V\n"
         "drop percent:       2.425 %\n"
-        "power loss:         268.800 W\n"
-        "resistance exact:   0.35 Ohm\n"
-        "drop exact:         9.699484357204476 V\n"
-        "load voltage exact: 390.3005156427955 V\n",
+        "power loss:         268.800 W\n" +
+            kWindowConditions +
+            "resistance exact:   0.35 Ohm\n"
+            "drop exact:         9.699484357204476 V\n"
+            "load voltage exact: 390.3005156427955 V\n",
         ""},
     {"warm_conductor", {"--temperature=90", "--length=50", "--voltage=400", "--current=16", "--section=2.5"}, "", 0,
         "resistance:         0.893 Ohm\n"
         "drop:               14.281 V\n"
         "load voltage:       385.720 V\n"
         "drop percent:       3.570 %\n"
-        "power loss:         228.498 W\n",
+        "power loss:         228.498 W\n"
+        "conductor temp.:    90.000 deg C\n"
+        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n",
         ""},
+    // The sizing figures below agree with tests/cli/sizing_reference_check.py.
+    {"capacity_decides_a_short_line_with_a_large_current",
+        {"--length=5", "--voltage=230", "--current=100", "--max-drop=3", "--installation=C"}, "", 0,
+        "section:            25.000 mm2\n"
+        "limited by:         capacity\n"
+        "resistance:         0.008 Ohm\n"
+        "drop:               0.838 V\n"
+        "load voltage:       229.160 V\n"
+        "drop percent:       0.364 %\n"
+        "power loss:         83.755 W\n"
+        "smaller section:    16.000 mm2, drop 1.309 V\n"
+        "conductor temp.:    70.000 deg C (the insulation's limit)\n"
+        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n"
+        "table capacity:     112.000 A\n"
+        "ambient factor:     1.000 (at 30.000 deg C)\n"
+        "grouping factor:    1.000\n"
+        "capacity:           112.000 A\n"
+        "capacity use:       89.286 %\n"
+        "overload:           not checked (give --protective-device to check it)\n",
+        ""},
+    {"given_section_fails_its_overload_device",
+        {"--length=10", "--voltage=230", "--current=30", "--section=4", "--installation=C", "--protective-device=40",
+            "--device-type=fuse"},
+        "", 1,
+        "resistance:         0.105 Ohm\n"
+        "drop:               3.141 V\n"
+        "load voltage:       226.860 V\n"
+        "drop percent:       1.366 %\n"
+        "power loss:         94.224 W\n"
+        "conductor temp.:    70.000 deg C (the insulation's limit)\n"
+        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n"
+        "table capacity:     36.000 A\n"
+        "ambient factor:     1.000 (at 30.000 deg C)\n"
+        "grouping factor:    1.000\n"
+        "capacity:           36.000 A\n"
+        "capacity use:       83.333 %\n"
+        "device I2:          64.000 A\n"
+        "design:             failed: overload protection failed: the device's rated current is above the capacity\n",
+        "wirecalc-cli: overload protection failed: the device's rated current is above the capacity\n"},
+    {"ambient_outside_the_table", {"--installation=C", "--ambient=65"}, "", 2, "",
+        "wirecalc-cli: --ambient: '65' is above the table: no temperature factor for PVC above 60 deg C\n" + kTryHelp},
+    {"batch_sizing_columns", {"--batch"},
+        "length,voltage,current,installation,circuits,fault_current,fault_time\n"
+        "10,230,20,C,,,\n"
+        "10,230,20,C,30,,\n"
+        "10,230,10,C,,6,0.4\n"
+        "10,230,2000,C,,,\n",
+        1,
+        "length,voltage,current,installation,circuits,fault_current,fault_time,chosen_section,chosen_diameter,"
+        "limited_by,capacity,capacity_use,resistance,drop,load_voltage,drop_percent,power_loss,conductor_temperature,"
+        "error\r\n"
+        "10,230,20,C,,,,2.500,,capacity,27.000,74.074,0.168,3.350,226.650,1.457,67.004,70.000,\r\n"
+        "10,230,20,C,30,,,,,,,,,,,,,,line 3: circuits: '30' is beyond the table: no grouping factor for more than 20 "
+        "circuits\r\n"
+        "10,230,10,C,,6,0.4,35.000,,short_circuit,138.000,7.246,0.012,0.120,229.880,0.052,1.196,70.000,\r\n"
+        "10,230,2000,C,,,,,,,,,,,,,,,no standard section up to 300 mm2 is enough: at 300 mm2 the capacity fails\r\n",
+        "wirecalc-cli: line 3: circuits: '30' is beyond the table: no grouping factor for more than 20 circuits\n"
+        "wirecalc-cli: 2 of 4 rows failed\n"},
+    {"batch_row_without_section_nor_max_drop", {"--batch"}, "length,voltage,current,max_drop\n10,230,16,\n", 1,
+        "length,voltage,current,max_drop,chosen_section,chosen_diameter,limited_by,resistance,drop,load_voltage,"
+        "drop_percent,power_loss,error\r\n"
+        "10,230,16,,,,,,,,,,\"line 2: max_drop: is empty, and without a section column a row needs a maximum drop or "
+        "an installation to choose its section by\"\r\n",
+        "wirecalc-cli: line 2: max_drop: is empty, and without a section column a row needs a maximum drop or an "
+        "installation to choose its section by\n"
+        "wirecalc-cli: 1 of 1 rows failed\n"},
     {"max_drop_at_100", {"--max-drop=100"}, "", 2, "",
         "wirecalc-cli: --max-drop: '100' is not a percent above 0 and below 100\n" + kTryHelp},
     {"max_drop_with_section", {"--max-drop=3", "--section=2.5"}, "", 2, "",
@@ -271,8 +361,15 @@ const RunCase kRunCases[] = {
         "wirecalc-cli: --conductors: does not apply to a three-phase line\n" + kTryHelp},
     {"power_factor_above_1", {"--phases=3", "--power-factor=1.01"}, "", 2, "",
         "wirecalc-cli: --power-factor: '1.01' is not a power factor above 0 and at most 1\n" + kTryHelp},
-    {"power_factor_on_one_phase", {"--power-factor", "0.9"}, "", 2, "",
-        "wirecalc-cli: --power-factor: applies to a three-phase line only (phases 3)\n" + kTryHelp},
+    {"power_factor_on_one_phase_with_the_default_reactance", {"--power-factor", "0.9"}, "", 0,
+        "resistance:         35.000 Ohm\n"
+        "drop:               0.315 V\n"
+        "load voltage:       11.685 V\n"
+        "drop percent:       2.625 %\n"
+        "power loss:         0.003 W\n"
+        "conductor temp.:    20.000 deg C (the window's constants)\n"
+        "reactance:          0.080 mOhm/m\n",
+        ""},
     {"temperature_below_the_range", {"--temperature=-60.5"}, "", 2, "",
         "wirecalc-cli: --temperature: '-60.5' is not a temperature from -60 to 250 (deg C)\n" + kTryHelp},
     {"no_header_without_batch", {"--no-header"}, "", 2, "",
@@ -300,21 +397,20 @@ const RunCase kRunCases[] = {
         "50,230,16,3\n",
         1,
         "length,voltage,current,entry,max_drop,phases,power_factor,temperature,chosen_section,chosen_diameter,"
-        "resistance,drop,load_voltage,drop_percent,power_loss,error\r\n"
-        "50,230,16,,3,,,,6.000,,0.292,4.667,225.330,2.029,74.667,\r\n"
-        "50,400,32,diameter,2,3,0.9,70,10.000,3.568,0.105,5.222,394.780,1.306,321.619,\r\n"
-        "5000,230,160,,0.001,,,,,,,,,,,no standard section up to 630 mm2 keeps the drop within the maximum\r\n"
-        "50,230,16,,3,2,,,,,,,,,,line 5: phases: '2' is not 1 or 3\r\n"
-        "50,230,16,,3,,0.9,,,,,,,,,line 6: power_factor: applies to a three-phase line only (phases 3)\r\n"
-        "50,230,16,,150,,,,,,,,,,,line 7: max_drop: '150' is not a percent above 0 and below 100\r\n"
-        "50,230,16,,3,,,300,,,,,,,,line 8: temperature: '300' is not a temperature from -60 to 250 (deg C)\r\n"
-        "50,230,16,3,,,,,,,,,,,,\"line 9: expected 8 cells, found 4\"\r\n",
+        "limited_by,resistance,drop,load_voltage,drop_percent,power_loss,conductor_temperature,error\r\n"
+        "50,230,16,,3,,,,6.000,,drop,0.292,4.667,225.330,2.029,74.667,20.000,\r\n"
+        "50,400,32,diameter,2,3,0.9,70,10.000,3.568,drop,0.105,5.319,394.680,1.330,321.619,70.000,\r\n"
+        "5000,230,160,,0.001,,,,,,,,,,,,,no standard section up to 630 mm2 keeps the drop within the maximum\r\n"
+        "50,230,16,,3,2,,,,,,,,,,,,line 5: phases: '2' is not 1 or 3\r\n"
+        "50,230,16,,3,,0.9,,4.000,,drop,0.438,6.356,223.640,2.763,112.000,20.000,\r\n"
+        "50,230,16,,150,,,,,,,,,,,,,line 7: max_drop: '150' is not a percent above 0 and below 100\r\n"
+        "50,230,16,,3,,,300,,,,,,,,,,line 8: temperature: '300' is not a temperature from -60 to 250 (deg C)\r\n"
+        "50,230,16,3,,,,,,,,,,,,,,\"line 9: expected 8 cells, found 4\"\r\n",
         "wirecalc-cli: line 5: phases: '2' is not 1 or 3\n"
-        "wirecalc-cli: line 6: power_factor: applies to a three-phase line only (phases 3)\n"
         "wirecalc-cli: line 7: max_drop: '150' is not a percent above 0 and below 100\n"
         "wirecalc-cli: line 8: temperature: '300' is not a temperature from -60 to 250 (deg C)\n"
         "wirecalc-cli: line 9: expected 8 cells, found 4\n"
-        "wirecalc-cli: 6 of 8 rows failed\n"},
+        "wirecalc-cli: 5 of 8 rows failed\n"},
     {"batch_unknown_column", {"--batch"}, "length,voltage,curent,section\n1,2,3,4\n", 2, "",
         "wirecalc-cli: line 1: unknown column 'curent'; the known columns are " + kAllColumns + "\n"},
     {"batch_column_named_twice", {"--batch"}, "length,voltage,current,section,length\n", 2, "",
@@ -322,7 +418,7 @@ const RunCase kRunCases[] = {
     {"batch_column_missing", {"--batch"}, "length,voltage,section\n", 2, "",
         "wirecalc-cli: line 1: the header has no column current\n"},
     {"batch_section_or_max_drop_needed", {"--batch"}, "length,voltage,current\n", 2, "",
-        "wirecalc-cli: line 1: the header has no column section (nor max_drop, to choose it)\n"},
+        "wirecalc-cli: line 1: the header has no column section (nor max_drop or installation, to choose it)\n"},
     {"version", {"--version"}, "", 0, "wirecalc-cli " WIRECALC_PROJECT_VERSION "\n", ""},
     {"batch_refuses_values", {"--batch", "--length=2"}, "", 2, "",
         "wirecalc-cli: --length cannot be used with --batch: each row gives its own values\n" + kTryHelp},
@@ -388,7 +484,8 @@ TEST(EndToEndHelpTest, ShowsUsageAndExamplesThatHold)
         "drop:               4.456 V\n"
         "load voltage:       215.540 V\n"
         "drop percent:       2.026 %\n"
-        "power loss:         44.563 W\n");
+        "power loss:         44.563 W\n" +
+            kWindowConditions);
     EXPECT_NE(help.out.find("  $ wirecalc-cli --entry=diameter --section=1 --length=10 --voltage=220 --current=10\n" +
                   Indented(singleRun.out)),
         std::string::npos);

@@ -6,7 +6,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "cli/line_calculation.h"
@@ -201,6 +203,159 @@ TEST_P(LineBadValueTest, NamesTheColumnAndText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineBadValueTest, testing::ValuesIn(kBadValueCases), wirecalc::test::CaseName{});
+
+// The tool's options as texts: column and text pairs, the rest empty.
+LineTexts With(std::initializer_list<std::pair<InputColumn, std::string_view>> cells)
+{
+    LineTexts texts{};
+    for (const auto& [column, text] : cells)
+        texts[static_cast<std::size_t>(column)] = text;
+    return texts;
+}
+
+using C = InputColumn;
+
+// The tool's own options: their ranges, blank and negative values, the
+// combinations that do not go together, and values outside the tables.
+const BadValueCase kOptionBadValueCases[] = {
+    {"max_drop_zero", With({{C::MaxDrop, "0"}}), C::MaxDrop, "'0' is not a percent above 0 and below 100"},
+    {"max_drop_negative", With({{C::MaxDrop, "-3"}}), C::MaxDrop, "'-3' is not a percent above 0 and below 100"},
+    {"max_drop_at_100", With({{C::MaxDrop, "100"}}), C::MaxDrop, "'100' is not a percent above 0 and below 100"},
+    {"max_drop_blank", With({{C::MaxDrop, "  "}}), C::MaxDrop, "'  ' is not a valid floating point value"},
+    {"max_drop_with_section", With({{C::MaxDrop, "3"}, {C::Section, "2.5"}}), C::Section,
+        "cannot be combined with a maximum drop, which chooses the section"},
+    {"phases_two", With({{C::Phases, "2"}}), C::Phases, "'2' is not 1 or 3"},
+    {"phases_negative", With({{C::Phases, "-3"}}), C::Phases, "'-3' is not 1 or 3"},
+    {"phases_blank", With({{C::Phases, " "}}), C::Phases, "' ' is not 1 or 3"},
+    {"three_phases_with_conductors", With({{C::Phases, "3"}, {C::Conductors, "2"}}), C::Conductors,
+        "does not apply to a three-phase line"},
+    {"power_factor_zero", With({{C::PowerFactor, "0"}}), C::PowerFactor,
+        "'0' is not a power factor above 0 and at most 1"},
+    {"power_factor_negative", With({{C::PowerFactor, "-0.8"}, {C::Phases, "3"}}), C::PowerFactor,
+        "'-0.8' is not a power factor above 0 and at most 1"},
+    {"power_factor_above_1", With({{C::PowerFactor, "1.001"}}), C::PowerFactor,
+        "'1.001' is not a power factor above 0 and at most 1"},
+    {"power_factor_blank", With({{C::PowerFactor, "   "}}), C::PowerFactor,
+        "'   ' is not a valid floating point value"},
+    {"temperature_below", With({{C::Temperature, "-60.5"}}), C::Temperature,
+        "'-60.5' is not a temperature from -60 to 250 (deg C)"},
+    {"temperature_above", With({{C::Temperature, "250.01"}}), C::Temperature,
+        "'250.01' is not a temperature from -60 to 250 (deg C)"},
+    {"temperature_blank", With({{C::Temperature, "   "}}), C::Temperature, "'   ' is not a valid floating point value"},
+    {"reactance_negative", With({{C::Reactance, "-0.01"}}), C::Reactance,
+        "'-0.01' is not a reactance from 0 to 10 (mOhm/m)"},
+    {"installation_unknown", With({{C::Installation, "D"}}), C::Installation,
+        "'D' is not A1, A2, B1, B2, C, D1, D2 or E"},
+    {"insulation_unknown", With({{C::Installation, "C"}, {C::Insulation, "epr"}}), C::Insulation,
+        "'epr' is not pvc or xlpe"},
+    {"insulation_alone", With({{C::Insulation, "xlpe"}}), C::Insulation,
+        "needs an installation method or a fault current too"},
+    {"ambient_without_installation", With({{C::Ambient, "40"}}), C::Ambient, "needs an installation method too"},
+    {"ambient_above_the_pvc_table", With({{C::Installation, "C"}, {C::Ambient, "65"}}), C::Ambient,
+        "'65' is above the table: no temperature factor for PVC above 60 deg C"},
+    {"ambient_blank", With({{C::Installation, "C"}, {C::Ambient, " "}}), C::Ambient,
+        "' ' is not a valid floating point value"},
+    {"circuits_not_whole", With({{C::Installation, "C"}, {C::Circuits, "2.5"}}), C::Circuits,
+        "'2.5' is not a whole number of circuits from 1"},
+    {"circuits_zero", With({{C::Installation, "C"}, {C::Circuits, "0"}}), C::Circuits,
+        "'0' is not a whole number of circuits from 1"},
+    {"circuits_beyond_bunched", With({{C::Installation, "C"}, {C::Circuits, "30"}}), C::Circuits,
+        "'30' is beyond the table: no grouping factor for more than 20 circuits"},
+    {"arrangement_not_for_the_method", With({{C::Installation, "B1"}, {C::Arrangement, "single-layer-wall"}}),
+        C::Arrangement, "'single-layer-wall' does not fit method B1"},
+    {"arrangement_in_the_ground", With({{C::Installation, "D1"}, {C::Arrangement, "bunched"}}), C::Arrangement,
+        "does not apply to method D1, whose circuits lie touching in the ground (a table of its own)"},
+    {"arrangement_of_the_ground_tables", With({{C::Installation, "D2"}, {C::Arrangement, "buried-direct-touching"}}),
+        C::Arrangement, "'buried-direct-touching' is not bunched, single-layer-wall or single-layer-perforated-tray"},
+    {"soil_in_air", With({{C::Installation, "C"}, {C::SoilResistivity, "1"}}), C::SoilResistivity,
+        "applies to methods D1 and D2 only, in the ground"},
+    {"soil_above_the_table", With({{C::Installation, "D2"}, {C::SoilResistivity, "3.5"}}), C::SoilResistivity,
+        "'3.5' is above the table: no soil factor above 3 K.m/W"},
+    {"device_type_alone", With({{C::Installation, "C"}, {C::DeviceType, "fuse"}}), C::DeviceType,
+        "needs a protective device too"},
+    {"fault_current_alone", With({{C::FaultCurrent, "6"}}), C::FaultCurrent, "needs a fault time too"},
+    {"fault_time_too_short", With({{C::FaultCurrent, "6"}, {C::FaultTime, "0.05"}}), C::FaultTime,
+        "'0.05' is not from 0.1 to 5 s, where the adiabatic formula holds"},
+    {"sizing_a_negative_current", With({{C::Current, "-16"}, {C::MaxDrop, "3"}}), C::Current,
+        "'-16' is not above 0, which choosing a section needs"},
+    {"sizing_no_voltage", With({{C::Voltage, "0"}, {C::Installation, "C"}}), C::Voltage,
+        "'0' is not above 0, which choosing a section needs"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, LineBadValueTest, testing::ValuesIn(kOptionBadValueCases), wirecalc::test::CaseName{});
+
+// Values at the ends of their ranges, and options that change nothing the
+// window computes: the window's own 32-bit results stay, bit for bit.
+struct AcceptedCase {
+    const char* name;
+    LineTexts texts;
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const AcceptedCase kWindowResultCases[] = {
+    {"one_phase_named", With({{C::Phases, "1"}})},
+    {"power_factor_1", With({{C::PowerFactor, "1"}})},
+    {"reactance_at_power_factor_1", With({{C::Reactance, "0.5"}})},
+    {"fault_level_checked_on_the_window_line", With({{C::FaultCurrent, "0.001"}, {C::FaultTime, "0.1"}})},
+};
+
+class LineWindowResultTest : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(LineWindowResultTest, KeepsTheWindowsResults)
+{
+    const LineOutcome outcome = CalculateLine(GetParam().texts);
+    ASSERT_TRUE(std::holds_alternative<LineResults>(outcome));
+    const LineResults& results = std::get<LineResults>(outcome);
+    EXPECT_TRUE(results.windowValues);
+    EXPECT_EQ(Bits(results.resistance), Bits(35.0f));
+    EXPECT_EQ(Bits(static_cast<float>(results.drop)), Bits(0.3499999940395355f));
+    EXPECT_EQ(Bits(static_cast<float>(results.loadVoltage)), Bits(11.649999618530273f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineWindowResultTest, testing::ValuesIn(kWindowResultCases), wirecalc::test::CaseName{});
+
+const AcceptedCase kRangeEndCases[] = {
+    {"temperature_lowest", With({{C::Temperature, "-60"}})},
+    {"temperature_highest", With({{C::Temperature, "250"}})},
+    {"temperature_negative", With({{C::Temperature, "-5"}, {C::Phases, "3"}})},
+    {"max_drop_small", With({{C::MaxDrop, "0.001"}, {C::Voltage, "230"}, {C::Current, "0.001"}})},
+    {"power_factor_small_on_three_phases", With({{C::PowerFactor, "0.001"}, {C::Phases, "3"}})},
+    {"reactance_zero", With({{C::Reactance, "0"}, {C::PowerFactor, "0.5"}})},
+    {"ambient_on_the_last_pvc_row", With({{C::Installation, "C"}, {C::Ambient, "60"}, {C::Section, "2.5"}})},
+    {"ambient_below_the_table", With({{C::Installation, "D1"}, {C::Ambient, "-20"}, {C::Section, "2.5"}})},
+    {"single_layer_past_its_last_row",
+        With({{C::Installation, "E"}, {C::Arrangement, "single-layer-perforated-tray"}, {C::Circuits, "50"},
+            {C::Section, "2.5"}})},
+    {"fault_time_bounds", With({{C::FaultCurrent, "1"}, {C::FaultTime, "5"}})},
+};
+
+class LineRangeEndTest : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(LineRangeEndTest, Accepts)
+{
+    const LineOutcome outcome = CalculateLine(GetParam().texts);
+    EXPECT_TRUE(std::holds_alternative<LineResults>(outcome))
+        << (std::holds_alternative<BadValue>(outcome) ? std::get<BadValue>(outcome).reason : "failed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineRangeEndTest, testing::ValuesIn(kRangeEndCases), wirecalc::test::CaseName{});
+
+// A three-phase line shows no single-phase drop or load voltage, so their
+// 32-bit overflow cannot fail it.
+TEST(LineCalculationTest, ThreePhasesFailOnlyOnWhatTheyShow)
+{
+    const LineTexts texts = With({{C::Current, "1e37"}, {C::Phases, "3"}});
+    const LineOutcome outcome = CalculateLine(texts);
+    ASSERT_TRUE(std::holds_alternative<LineResults>(outcome));
+    EXPECT_EQ(std::get<LineResults>(outcome).resistance, 17.5f);
+    EXPECT_TRUE(std::holds_alternative<CalculationFailed>(CalculateLine(With({{C::Current, "1e37"}}))));
+}
 
 // Expected figures computed apart with exact fractions: the correctly rounded
 // double of 100·drop/voltage, and the exact product drop·current.

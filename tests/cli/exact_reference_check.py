@@ -110,8 +110,9 @@ def stored(text, start):
     return narrow(field(text, start))
 
 
-def window(row, section_text, area_entry, resistivity, conductors):
-    """The window's Calculate: (resistance, drop, load voltage, voltage, current) as fractions."""
+def window(row, section_text, area_entry, resistivity, conductors, own_drop=True):
+    """The window's Calculate: (resistance, drop, load voltage, voltage, current, length) as fractions; without
+    own_drop its steps up to the resistance only."""
     values = {}
     for name, start in (("section", "0.001"), ("length", "1"), ("voltage", "12"), ("current", "0.01")):
         text = section_text if name == "section" else row[name]
@@ -125,9 +126,11 @@ def window(row, section_text, area_entry, resistivity, conductors):
     if area == 0:
         raise CalcError("Invalid floating point operation" if numerator == 0 else "Floating point division by zero")
     resistance = narrow(ext(numerator / area))
+    if not own_drop:
+        return resistance, None, None, values["voltage"], values["current"], values["length"]
     drop = narrow(ext(values["current"] * resistance))
     load = narrow(ext(values["voltage"] - drop))
-    return resistance, drop, load, values["voltage"], values["current"]
+    return resistance, drop, load, values["voltage"], values["current"], values["length"]
 
 
 def line(row, section_text, area_entry):
@@ -139,16 +142,24 @@ def line(row, section_text, area_entry):
         resistivity = rounded(dbl(resistivity * dbl(1 + dbl(ALPHA[material] * dbl(t - 20)))), FLOAT)
     three = row["phases"] == "3"
     conductors = 1 if three or row["conductors"] == "1" else 2
-    resistance, drop, load, voltage, current = window(row, section_text, area_entry, resistivity, conductors)
-    if three:
-        pf = dbl(field(row["power_factor"], "1"))
-        drop = dbl(dbl(dbl(SQRT3_DOUBLE * current) * resistance) * pf)
-        load = dbl(voltage - drop)
-        loss = dbl(dbl(dbl(3 * current) * current) * resistance)
-    else:
+    pf = dbl(field(row["power_factor"], "1"))
+    own = not three and pf == 1
+    resistance, drop, load, voltage, current, length = window(row, section_text, area_entry, resistivity,
+                                                              conductors, own)
+    if own:
         loss = dbl(drop * current)
+    else:
+        # I x (R cos + n X L sin) on one phase, sqrt(3) I (R cos + X L sin) on three, X in ohm per metre
+        x = dbl(dbl(field(row["reactance"], "0.08")) / 1000)
+        sine = sqrt_double(dbl(1 - dbl(pf * pf))) if pf != 1 else Fraction(0)
+        n = 1 if three else conductors
+        reactive = dbl(dbl(dbl(n * x) * length) * sine) if not three else dbl(dbl(x * length) * sine)
+        total = dbl(dbl(resistance * pf) + reactive)
+        drop = dbl(dbl(SQRT3_DOUBLE * current) * total) if three else dbl(current * total)
+        load = dbl(voltage - drop)
+        loss = dbl(dbl(dbl(3 * current) * current) * resistance) if three else dbl(dbl(current * current) * resistance)
     percent = None if voltage == 0 else dbl(dbl(100 * drop) / voltage)
-    return {"resistance": resistance, "drop": drop, "load": load, "percent": percent, "loss": loss, "three": three}
+    return {"resistance": resistance, "drop": drop, "load": load, "percent": percent, "loss": loss, "three": not own}
 
 
 def expected_row(row):
@@ -159,6 +170,9 @@ def expected_row(row):
             return line(row, row["section"], area_entry), None
     except CalcError as error:
         return str(error), None
+    for name, start in (("length", "1"), ("voltage", "12"), ("current", "0.01")):
+        if field(row[name], start) <= 0:
+            return ("refused", name), None
     limit = dbl(field(row["max_drop"], "0"))
     known = False
     last_error = None
@@ -237,7 +251,7 @@ def exact_cell_matches(cell, value, binary):
 
 
 COLUMNS = ["length", "voltage", "current", "section", "entry", "material", "conductors", "max_drop", "phases",
-           "power_factor", "temperature"]
+           "power_factor", "temperature", "reactance"]
 
 
 def check_row(row, out, separators, exact):
@@ -245,6 +259,11 @@ def check_row(row, out, separators, exact):
     problems = []
     outcome, chosen = expected_row(row)
     has_choice = "chosen_section" in out
+    if isinstance(outcome, tuple):
+        if not (out["error"].startswith("line ") and f": {outcome[1]}: " in out["error"]
+                and out["error"].endswith("is not above 0, which choosing a section needs")):
+            problems.append(f"error {out['error']!r}, expected a refusal of {outcome[1]}")
+        return problems
     if isinstance(outcome, str):
         if out["error"] != outcome:
             problems.append(f"error {out['error']!r}, expected {outcome!r}")
@@ -294,10 +313,11 @@ def random_row(rng):
     row["entry"] = rng.choice(["", "area", "diameter"])
     row["material"] = rng.choice(["", "copper", "aluminium"])
     row["phases"] = rng.choice(["", "1", "3"])
-    if row["phases"] == "3":
+    if rng.random() < 0.2:
+        row["power_factor"] = decimal_text(rng, 0.3, 1, 3)
         if rng.random() < 0.5:
-            row["power_factor"] = decimal_text(rng, 0.3, 1, 3)
-    else:
+            row["reactance"] = decimal_text(rng, 0, 0.5, 3)
+    if row["phases"] != "3":
         row["conductors"] = rng.choice(["", "1", "2"])
     if rng.random() < 0.3:
         row["temperature"] = decimal_text(rng, -60, 250, 1)

@@ -51,6 +51,11 @@ expect "" wirecalc-cli --max-drop ""
 expect "--max-drop=" wirecalc-cli --max
 expect "--no-header" wirecalc-cli --batch --no
 expect "" wirecalc-cli --length ""
+expect "A1 A2 B1 B2 C D1 D2 E" wirecalc-cli --installation =
+expect "pvc xlpe" wirecalc-cli --insulation ""
+expect "single-layer-perforated-tray single-layer-wall" wirecalc-cli --arrangement = single
+expect "fuse" wirecalc-cli --device-type f
+expect "" wirecalc-cli --fault-time ""
 # Where "=" does not break words, the value comes with its option.
 expect "--entry=area --entry=diameter" wirecalc-cli --entry=
 expect "--conductors=2" wirecalc-cli --conductors=2

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sizing/cable_tables.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "sizing/embedded_tables.h"
+
+namespace wirecalc::sizing {
+namespace {
+
+// The tables' CSV: plain cells, the last one possibly quoted (a note). A
+// table that does not read is a build fault, which the table test shows.
+std::vector<std::vector<std::string_view>> Records(std::string_view csv)
+{
+    std::vector<std::vector<std::string_view>> records;
+    bool header = true;
+    while (!csv.empty()) {
+        const std::size_t end = csv.find('\n');
+        std::string_view line = csv.substr(0, end);
+        csv.remove_prefix(end == std::string_view::npos ? csv.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (std::exchange(header, false) || line.empty())
+            continue;
+        std::vector<std::string_view> cells;
+        while (true) {
+            if (line.starts_with('"')) {
+                cells.push_back(line.substr(1, line.rfind('"') - 1));
+                break;
+            }
+            const std::size_t comma = line.find(',');
+            cells.push_back(line.substr(0, comma));
+            if (comma == std::string_view::npos)
+                break;
+            line.remove_prefix(comma + 1);
+        }
+        records.push_back(std::move(cells));
+    }
+    return records;
+}
+
+[[noreturn]] void Unreadable(std::string_view cell)
+{
+    throw std::logic_error("the embedded cable tables hold an unreadable cell '" + std::string(cell) + "'");
+}
+
+double Number(std::string_view cell)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc() || end != cell.data() + cell.size())
+        Unreadable(cell);
+    return value;
+}
+
+template<typename Enum, std::size_t N> Enum Named(const std::array<std::string_view, N>& names, std::string_view cell)
+{
+    const auto found = std::find(names.begin(), names.end(), cell);
+    if (found == names.end())
+        Unreadable(cell);
+    return Enum(found - names.begin());
+}
+
+Material MaterialNamed(std::string_view cell)
+{
+    return Named<Material>(std::array<std::string_view, 2>{"copper", "aluminium"}, cell);
+}
+
+std::vector<Method> MethodList(std::string_view cell)
+{
+    std::vector<Method> methods;
+    while (!cell.empty()) {
+        const std::size_t space = cell.find(' ');
+        methods.push_back(Named<Method>(kMethodNames, cell.substr(0, space)));
+        cell.remove_prefix(space == std::string_view::npos ? cell.size() : space + 1);
+    }
+    return methods;
+}
+
+void NeedCells(const std::vector<std::string_view>& cells, std::size_t count)
+{
+    if (cells.size() < count)
+        Unreadable(cells.empty() ? std::string_view() : cells.front());
+}
+
+CableTables ReadTables()
+{
+    CableTables tables;
+    for (const auto& cells : Records(kCurrentCapacityCsv)) {
+        NeedCells(cells, 6);
+        tables.capacities.push_back(
+            {MaterialNamed(cells[0]), Named<Insulation>(kInsulationNames, cells[1]), static_cast<int>(Number(cells[2])),
+                Named<Method>(kMethodNames, cells[3]), Number(cells[4]), Number(cells[5])});
+    }
+    for (const auto& cells : Records(kTemperatureFactorsCsv)) {
+        NeedCells(cells, 4);
+        if (cells[0] != "air" && cells[0] != "ground")
+            Unreadable(cells[0]);
+        tables.temperatureFactors.push_back(
+            {cells[0] == "ground", Named<Insulation>(kInsulationNames, cells[1]), Number(cells[2]), Number(cells[3])});
+    }
+    for (const auto& cells : Records(kGroupingFactorsCsv)) {
+        NeedCells(cells, 4);
+        tables.groupingFactors.push_back({Named<Arrangement>(kArrangementNames, cells[0]), MethodList(cells[1]),
+            static_cast<int>(Number(cells[2])), Number(cells[3])});
+    }
+    for (const auto& cells : Records(kSoilFactorsCsv)) {
+        NeedCells(cells, 3);
+        tables.soilFactors.push_back({Named<Method>(kMethodNames, cells[0]), Number(cells[1]), Number(cells[2])});
+    }
+    return tables;
+}
+
+}  // namespace
+
+const CableTables& Tables()
+{
+    static const CableTables tables = ReadTables();
+    return tables;
+}
+
+}  // namespace wirecalc::sizing

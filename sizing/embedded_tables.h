@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The CSV tables of sizing/data, byte for byte as the build found them.
+#include <string_view>
+
+namespace wirecalc::sizing {
+
+extern const std::string_view kCurrentCapacityCsv;
+extern const std::string_view kTemperatureFactorsCsv;
+extern const std::string_view kGroupingFactorsCsv;
+extern const std::string_view kSoilFactorsCsv;
+
+}  // namespace wirecalc::sizing
