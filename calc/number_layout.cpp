@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/number_layout.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace wirecalc {
+
+namespace {
+
+int DigitCount(std::uint64_t n)
+{
+    int count = 0;
+    for (; n != 0; n /= 10)
+        ++count;
+    return count;
+}
+
+// Writes `part` so that it ends at `end`; returns where it starts.
+char* PutBefore(char* end, std::string_view part)
+{
+    end -= part.size();
+    for (std::size_t i = 0; i < part.size(); ++i)
+        end[i] = part[i];
+    return end;
+}
+
+}  // namespace
+
+void AppendFixedForm(std::string& text, bool negative, DecimalNumber value, const FixedLayout& layout,
+    const LocaleSeparators& separators)
+{
+    const bool minus = negative && value.n != 0;
+    const int top = std::max(value.exponent + DigitCount(value.n) - 1, layout.minIntegerDigits - 1);
+    const int groups = layout.grouping && top > 0 ? top / 3 : 0;
+    const std::size_t length = (minus ? 1 : 0) + static_cast<std::size_t>(top + 1) +
+        static_cast<std::size_t>(groups) * separators.thousands.size() +
+        (layout.decimals > 0 ? separators.decimal.size() + static_cast<std::size_t>(layout.decimals) : 0);
+    text.resize(text.size() + length);
+    // Written backwards, from the last decimal up, taking n's digits in turn.
+    char* out = text.data() + text.size();
+    std::uint64_t n = value.n;
+    const auto digitAt = [&](int place) {
+        if (place < value.exponent)
+            return '0';
+        const auto digit = static_cast<char>('0' + n % 10);
+        n /= 10;
+        return digit;
+    };
+    for (int place = -layout.decimals; place < 0; ++place)
+        *--out = digitAt(place);
+    if (layout.decimals > 0)
+        out = PutBefore(out, separators.decimal);
+    for (int place = 0; place <= top; ++place) {
+        if (groups > 0 && place > 0 && place % 3 == 0)
+            out = PutBefore(out, separators.thousands);
+        *--out = digitAt(place);
+    }
+    if (minus)
+        *--out = '-';
+}
+
+void AppendExponentForm(std::string& text, bool negative, DecimalNumber value, std::string_view point)
+{
+    while (value.n % 10 == 0) {
+        value.n /= 10;
+        ++value.exponent;
+    }
+    char digits[24];
+    const auto count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value.n).ptr - digits);
+    if (negative)
+        text += '-';
+    text += digits[0];
+    if (count > 1) {
+        text.append(point);
+        text.append(digits + 1, static_cast<std::size_t>(count - 1));
+    }
+    text += 'E';
+    char exponent[16];
+    text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, value.exponent + count - 1).ptr);
+}
+
+std::string_view ExponentPoint(const LocaleSeparators& separators)
+{
+    return separators.decimal.empty() ? std::string_view(".") : std::string_view(separators.decimal);
+}
+
+}  // namespace wirecalc
