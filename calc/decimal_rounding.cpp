@@ -5,13 +5,14 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <vector>
 
-// With t = floor(2 · value / 10^k), the value rounded half up to units of
-// 10^k is (t + 1) / 2. Where 2m · 2^(e - k) · 5^-k fits 128 bits, t is a
-// product and a shift, or a shift and one division by 5^k; elsewhere
-// (values far from 1 in extended) a small big integer takes 2m times 2^e
-// and 10^-k, then divides by 10^k and 2^-e: nested floors give the one floor.
+#include "platform/big_integer.h"
+
+// With t = floor(2 · value / 10^k) = floor(2m · 2^(e - k) · 5^-k), the value
+// rounded half up to units of 10^k is (t + 1) / 2. Where that
+// fits 128 bits, t is a product and a shift, or a shift and one division by
+// 5^k; elsewhere (values far from 1 in extended) the same steps run on a big
+// integer, nested floors giving the one floor.
 
 namespace wirecalc {
 namespace {
@@ -20,23 +21,18 @@ __extension__ using UInt128 = unsigned __int128;
 
 constexpr std::uint64_t kSaturated = ~std::uint64_t{0};
 
-// 10^0 .. 10^38.
-constexpr auto kPowers10 = [] {
-    std::array<UInt128, 39> powers{};
+// base^0 .. base^(count - 1)
+template<unsigned base, std::size_t count> constexpr std::array<UInt128, count> PowersOf()
+{
+    std::array<UInt128, count> powers{};
     powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
+    for (std::size_t i = 1; i < count; ++i)
+        powers[i] = powers[i - 1] * base;
     return powers;
-}();
+}
 
-// 5^0 .. 5^55; 5^55 < 2^128.
-constexpr auto kPowers5 = [] {
-    std::array<UInt128, 56> powers{};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 5;
-    return powers;
-}();
+constexpr auto kPowers10 = PowersOf<10, 39>();  // 10^38 < 2^128
+constexpr auto kPowers5 = PowersOf<5, 56>();    // 5^55 < 2^128
 
 int BitWidth(UInt128 x)
 {
@@ -48,103 +44,6 @@ std::uint64_t Saturated(UInt128 x)
 {
     return (x >> 64) != 0 ? kSaturated : static_cast<std::uint64_t>(x);
 }
-
-// A natural number in little-endian 32-bit limbs, for the values whose
-// scaled form does not fit 128 bits (at most about 16,500 bits).
-class BigNatural {
-public:
-    explicit BigNatural(std::uint64_t value)
-        : limbs_{static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)}
-    {
-        Trim();
-    }
-
-    void ShiftLeft(int bits)
-    {
-        if (limbs_.empty() || bits == 0)
-            return;
-        limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
-        const int rest = bits % 32;
-        if (rest == 0)
-            return;
-        std::uint32_t carry = 0;
-        for (std::uint32_t& limb : limbs_) {
-            const std::uint32_t next = limb >> (32 - rest);
-            limb = (limb << rest) | carry;
-            carry = next;
-        }
-        if (carry != 0)
-            limbs_.push_back(carry);
-    }
-
-    void ShiftRight(int bits)
-    {
-        const auto whole = static_cast<std::size_t>(bits / 32);
-        limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(std::min(whole, limbs_.size())));
-        const int rest = bits % 32;
-        if (rest != 0) {
-            for (std::size_t i = 0; i < limbs_.size(); ++i) {
-                const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - rest) : 0;
-                limbs_[i] = (limbs_[i] >> rest) | high;
-            }
-        }
-        Trim();
-    }
-
-    void MultiplyByPowerOf10(int power)
-    {
-        for (; power > 0; power -= 9)
-            Multiply(static_cast<std::uint32_t>(kPowers10[static_cast<std::size_t>(std::min(power, 9))]));
-    }
-
-    void DivideByPowerOf10(int power)
-    {
-        for (; power > 0 && !limbs_.empty(); power -= 9)
-            Divide(static_cast<std::uint32_t>(kPowers10[static_cast<std::size_t>(std::min(power, 9))]));
-    }
-
-    std::uint64_t Saturated() const
-    {
-        if (limbs_.size() > 2)
-            return kSaturated;
-        std::uint64_t value = 0;
-        for (std::size_t i = limbs_.size(); i-- > 0;)
-            value = (value << 32) | limbs_[i];
-        return value;
-    }
-
-private:
-    void Multiply(std::uint32_t factor)
-    {
-        std::uint64_t carry = 0;
-        for (std::uint32_t& limb : limbs_) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry != 0)
-            limbs_.push_back(static_cast<std::uint32_t>(carry));
-    }
-
-    void Divide(std::uint32_t divisor)
-    {
-        std::uint64_t remainder = 0;
-        for (std::size_t i = limbs_.size(); i-- > 0;) {
-            const std::uint64_t current = (remainder << 32) | limbs_[i];
-            limbs_[i] = static_cast<std::uint32_t>(current / divisor);
-            remainder = current % divisor;
-        }
-        Trim();
-    }
-
-    void Trim()
-    {
-        while (!limbs_.empty() && limbs_.back() == 0)
-            limbs_.pop_back();
-    }
-
-    std::vector<std::uint32_t> limbs_;
-};
 
 }  // namespace
 
@@ -167,12 +66,16 @@ std::uint64_t DoubledUnits(BinaryMagnitude value, int k)
         if (BitWidth(twice) + shift <= 128)
             return Saturated((twice << shift) / kPowers5[static_cast<std::size_t>(k)]);
     }
-    BigNatural x(value.m);
-    x.ShiftLeft(1 + std::max(value.e, 0));
-    x.MultiplyByPowerOf10(std::max(-k, 0));
-    x.DivideByPowerOf10(std::max(k, 0));
-    x.ShiftRight(std::max(-value.e, 0));
-    return x.Saturated();
+    platform::BigInteger x(twice);
+    if (k < 0)
+        x.MultiplyByPowerOfFive(-k);
+    if (shift > 0)
+        x.ShiftLeft(shift);
+    if (k > 0)
+        x.DivideByPowerOfFive(k);
+    if (shift < 0)
+        x.ShiftRight(-shift);
+    return x.SaturatedToUInt64();
 }
 
 namespace {
