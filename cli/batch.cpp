@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "calc/format_result.h"
+#include "cli/csv_delimiter.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/exit_status.h"
@@ -111,8 +112,8 @@ std::variant<Layout, std::string> ReadHeader(const CsvReader& reader)
 // Turns records into output rows, the first record being the header.
 class RowWriter {
 public:
-    RowWriter(const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err)
-        : settings_(settings), out_(out), err_(err)
+    RowWriter(const BatchSettings& settings, char delimiter, OutputBuffer& out, OutputBuffer& err)
+        : settings_(settings), delimiter_(delimiter), out_(out), err_(err)
     {}
 
     // False when the first record is not a valid header; nothing is written then.
@@ -135,19 +136,19 @@ public:
         for (std::size_t i = 0; i < kInputColumnCount; ++i) {
             if (layout_->cellOf[i]) {
                 if (!line_.empty())
-                    line_ += ',';
+                    line_ += delimiter_;
                 line_.append(kInputColumnNames[i]);
             }
         }
         if (layout_->choosesSection) {
             for (const std::string_view name : kChoiceColumns)
-                AppendCsvNextCell(line_, name);
+                AppendCsvNextCell(line_, name, delimiter_);
         }
         for (const std::string_view name : kResultColumns)
-            AppendCsvNextCell(line_, name);
+            AppendCsvNextCell(line_, name, delimiter_);
         if (settings_.exact) {
             for (const std::string_view name : kExactColumns)
-                AppendCsvNextCell(line_, name);
+                AppendCsvNextCell(line_, name, delimiter_);
         }
         EndCsvRecord(line_);
         out_.Append(line_);
@@ -187,9 +188,9 @@ private:
                 if (!layout.cellOf[i])
                     continue;
                 if (!first)
-                    line_ += ',';
+                    line_ += delimiter_;
                 first = false;
-                AppendCsvCell(line_, texts[i]);
+                AppendCsvCell(line_, texts[i], delimiter_);
             }
         }
 
@@ -241,13 +242,13 @@ private:
         }
         for (std::size_t i = 0; i < columns; ++i) {
             if (i > 0)
-                line_ += ',';
+                line_ += delimiter_;
             if (i == cutColumn) {
                 figure_.assign(echo[i]);
                 figure_.append(kCutMark);
-                AppendCsvCell(line_, figure_);
+                AppendCsvCell(line_, figure_, delimiter_);
             } else {
-                AppendCsvCell(line_, echo[i]);
+                AppendCsvCell(line_, echo[i], delimiter_);
             }
         }
     }
@@ -263,18 +264,18 @@ private:
     {
         ++failedRows_;
         if (layout_->choosesSection)
-            line_.append(",,");  // no section chosen
-        line_.append(",,,,,");   // five empty results
-        AppendCsvNextCell(line_, message);
+            line_.append(2, delimiter_);  // no section chosen
+        line_.append(5, delimiter_);      // five empty results
+        AppendCsvNextCell(line_, message, delimiter_);
         if (settings_.exact)
-            line_.append(",,,");
+            line_.append(3, delimiter_);
     }
 
     void AppendFigureCell(double value)
     {
         figure_.clear();
         AppendFigure(figure_, value, settings_.separators);
-        AppendCsvNextCell(line_, figure_);
+        AppendCsvNextCell(line_, figure_, delimiter_);
     }
 
     void AppendResults(const LineResults& results, bool diameterEntry)
@@ -288,37 +289,38 @@ private:
                 if (diameterEntry) {
                     AppendFigureCell(RoundWireDiameter(area));
                 } else {
-                    line_ += ',';
+                    line_ += delimiter_;
                 }
             } else {
-                line_.append(",,");
+                line_.append(2, delimiter_);
             }
         }
-        AppendCsvNextCell(line_, FormatResult(results.resistance, separators));
+        AppendCsvNextCell(line_, FormatResult(results.resistance, separators), delimiter_);
         figure_.clear();
         AppendLineResult(figure_, results.drop, windowValues, separators);
-        AppendCsvNextCell(line_, figure_);
+        AppendCsvNextCell(line_, figure_, delimiter_);
         figure_.clear();
         AppendLineResult(figure_, results.loadVoltage, windowValues, separators);
-        AppendCsvNextCell(line_, figure_);
+        AppendCsvNextCell(line_, figure_, delimiter_);
         if (const std::optional<double> percent = DropPercent(results)) {
             AppendFigureCell(*percent);
         } else {
-            line_ += ',';
+            line_ += delimiter_;
         }
         AppendFigureCell(PowerLoss(results));
-        line_ += ',';  // no error
+        line_ += delimiter_;  // no error
         if (settings_.exact) {
-            line_ += ',';
+            line_ += delimiter_;
             AppendShortest(line_, results.resistance);
             for (const double value : {results.drop, results.loadVoltage}) {
-                line_ += ',';
+                line_ += delimiter_;
                 windowValues ? AppendShortest(line_, static_cast<float>(value)) : AppendShortest(line_, value);
             }
         }
     }
 
     const BatchSettings& settings_;
+    const char delimiter_;
     OutputBuffer& out_;
     OutputBuffer& err_;
     bool headerSeen_ = false;
@@ -339,15 +341,14 @@ std::size_t ReadBlock(int fd, char* block, std::size_t offset)
 
 int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err)
 {
-    CsvReader reader(kInputColumnCount, kMaxRowBytes);
-    RowWriter writer(settings, out, err);
     // Left unfilled: only the bytes read are looked at.
     const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kReadBytes);
     char* const block = buffer.get();
-    // The first block holds at least the length of a byte order mark, which
-    // spreadsheet programs put before UTF-8 text, so that it can be dropped.
+    // The first block holds the header line, which tells the delimiter, and
+    // so also the byte order mark that spreadsheet programs put before UTF-8
+    // text, which is dropped.
     std::size_t size = ReadBlock(inputFd, block, 0);
-    while (size > 0 && size < kByteOrderMark.size()) {
+    while (size > 0 && size < kReadBytes && !HoldsHeaderLine(std::string_view(block, size))) {
         const std::size_t more = ReadBlock(inputFd, block, size);
         if (more == 0)
             break;
@@ -356,6 +357,9 @@ int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, Outp
     std::string_view input(block, size);
     if (input.starts_with(kByteOrderMark))
         input.remove_prefix(kByteOrderMark.size());
+    const char delimiter = settings.delimiter.value_or(HeaderDelimiter(input));
+    CsvReader reader(kInputColumnCount, kMaxRowBytes, delimiter);
+    RowWriter writer(settings, delimiter, out, err);
     while (size > 0) {
         while (reader.Next(input)) {
             if (!writer.Take(reader))

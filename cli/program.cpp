@@ -35,7 +35,7 @@ int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, 
     }
     const LocaleSeparators separators = options.localeSeparators ? UserLocaleSeparators() : LocaleSeparators{};
     if (options.mode == Options::Mode::Batch) {
-        return RunBatch(inputFd, {separators, options.exact, options.header}, out, err);
+        return RunBatch(inputFd, {separators, options.exact, options.header, options.delimiter}, out, err);
     }
     return RunSingleCalculation(options, separators, out, err);
 }
