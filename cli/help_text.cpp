@@ -13,7 +13,8 @@ constexpr std::string_view kHelpPattern = R"(Usage: wirecalc-cli [--length=M] [-
                     [--entry=area|diameter] [--material=copper|aluminium]
                     [--conductors=1|2] [--phases=1|3] [--power-factor=PF]
                     [--temperature=T] [--max-drop=P] [--exact] [--locale]
-       wirecalc-cli --batch [--exact] [--locale] [--no-header] < rows.csv > results.csv
+       wirecalc-cli --batch [--exact] [--locale] [--no-header] [--delimiter=,|;|tab]
+                    < rows.csv > results.csv
 
 Computes the supply line of an electrical load exactly as the wirecalc window
 does: the resistance of the line, the voltage drop along it and the voltage
@@ -74,6 +75,9 @@ Other options:
   --batch      read CSV rows on standard input, write CSV on standard output
   --no-header  with --batch: write the output rows without their header line,
                so that parts of a table computed apart can be joined
+  --delimiter=,|;|tab
+               with --batch: the character between cells, in and out (tab:
+               a tab character); without it the header line tells
   --exact      also give each result's exact value as the shortest decimal
                text that reads back to the same 32-bit float (the same double
                for the three-phase drop and load voltage)
@@ -97,8 +101,8 @@ Results:
   from its exact value, and from 1E15 on with five significant digits in the
   exponent form ("2.4283E85").
 
-Batch input: CSV (RFC 4180 quoting; LF or CRLF line ends) whose first line
-names the columns, in any order:
+Batch input: CSV (RFC 4180 quoting; LF or CRLF line ends; a UTF-8 byte order
+mark is skipped) whose first line names the columns, in any order:
   length,voltage,current,section,entry,material,conductors,max_drop,phases,power_factor,temperature
 length, voltage, current and section are needed (max_drop may stand in for
 section); each column means the option of the same name, and a column left
@@ -106,8 +110,13 @@ out or an empty cell takes the default above. A cell of only spaces is 0 in a
 number column of the window, an error in the others. Blank lines are
 skipped; every other line gives exactly one output row, in order (a quoted
 cell cannot span lines). An unknown column name, one named twice, or a
-missing one is an error (exit status 2).
-Batch output: CSV with CRLF line ends, in this fixed order: the input columns
+missing one is an error (exit status 2). The cells are separated by ",", or
+by ";" as spreadsheets write them where "," is the decimal point, or by a tab:
+the first of these in the header line is the one (--delimiter chooses it
+instead). A number cell such as 2,5 reads as 2.5 either way.
+Batch output: CSV with CRLF line ends, the cells separated as the input's
+(with --locale where "," is the decimal point, a ";" table needs no quotes
+around its figures), in this fixed order: the input columns
 the header names, in the order of the list above; then, when max_drop is
 named, chosen_section (the nominal area, empty when none is enough) and
 chosen_diameter (its round wire's diameter, for rows with the diameter entry);

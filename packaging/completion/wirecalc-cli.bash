@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for wirecalc-cli: its options, and the fixed values of
-# --entry, --material, --conductors and --phases, after "=" or as the next
-# word.
+# --entry, --material, --conductors, --phases and --delimiter, after "=" or as
+# the next word.
 
 _wirecalc_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev="" prefix=""
@@ -23,6 +23,7 @@ _wirecalc_cli() {
         --material) values="copper aluminium" ;;
         --conductors) values="1 2" ;;
         --phases) values="1 3" ;;
+        --delimiter) values=", \\\\; tab" ;;  # ";" offered escaped, as the shell needs it
         --length | --voltage | --current | --section | --max-drop | --power-factor | --temperature)
             COMPREPLY=()
             return
@@ -35,7 +36,7 @@ _wirecalc_cli() {
     if [[ -z $cur || $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--length= --voltage= --current= --section=
             --entry= --material= --conductors= --phases= --power-factor= --temperature= --max-drop=
-            --batch --no-header --exact --locale --help -h --version" -- "$cur")
+            --batch --no-header --delimiter= --exact --locale --help -h --version" -- "$cur")
         # An option that takes a value waits for it right after its "=".
         if ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]]; then
             compopt -o nospace 2>/dev/null
