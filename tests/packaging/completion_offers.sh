@@ -57,7 +57,7 @@ expect "" wirecalc-cli --length ""
 # Where "=" does not break words, the value comes with its option.
 expect "--entry=area --entry=diameter" wirecalc-cli --entry=
 expect "--conductors=2" wirecalc-cli --conductors=2
-expect "--delimiter=\\;" wirecalc-cli --batch --delimiter=\\
+expect "--delimiter=, --delimiter=\\; --delimiter=tab" wirecalc-cli --batch --delimiter=
 
 # Every option that --help lists, and nothing else.
 help_options=$("$cli" --help | grep -oE '(^|[[ ,])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u | paste -sd' ')
