@@ -2,6 +2,7 @@
 #include "calc/number_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -9,10 +10,11 @@ namespace wirecalc {
 
 namespace {
 
+// Digits of n, none for 0.
 int DigitCount(std::uint64_t n)
 {
     int count = 0;
-    for (; n != 0; n /= 10)
+    for (std::uint64_t power = 1; count < 20 && n >= power; power *= 10)
         ++count;
     return count;
 }
@@ -37,9 +39,14 @@ void AppendFixedForm(std::string& text, bool negative, DecimalNumber value, cons
     const std::size_t length = (minus ? 1 : 0) + static_cast<std::size_t>(top + 1) +
         static_cast<std::size_t>(groups) * separators.thousands.size() +
         (layout.decimals > 0 ? separators.decimal.size() + static_cast<std::size_t>(layout.decimals) : 0);
-    text.resize(text.size() + length);
-    // Written backwards, from the last decimal up, taking n's digits in turn.
-    char* out = text.data() + text.size();
+    // Written backwards, from the last decimal up, taking n's digits in turn,
+    // on the stack unless a pattern asks for very many places.
+    std::array<char, 64> small;
+    std::string large;
+    if (length > small.size())
+        large.resize(length);
+    char* const begin = length > small.size() ? large.data() : small.data();
+    char* out = begin + length;
     std::uint64_t n = value.n;
     const auto digitAt = [&](int place) {
         if (place < value.exponent)
@@ -52,13 +59,16 @@ void AppendFixedForm(std::string& text, bool negative, DecimalNumber value, cons
         *--out = digitAt(place);
     if (layout.decimals > 0)
         out = PutBefore(out, separators.decimal);
-    for (int place = 0; place <= top; ++place) {
-        if (groups > 0 && place > 0 && place % 3 == 0)
+    for (int place = 0, inGroup = 0; place <= top; ++place, ++inGroup) {
+        if (groups > 0 && inGroup == 3) {
             out = PutBefore(out, separators.thousands);
+            inGroup = 0;
+        }
         *--out = digitAt(place);
     }
     if (minus)
         *--out = '-';
+    text.append(begin, length);
 }
 
 void AppendExponentForm(std::string& text, bool negative, DecimalNumber value, std::string_view point)
