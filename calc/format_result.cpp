@@ -14,6 +14,8 @@ constexpr int kSignificantDigits = 5;
 constexpr std::uint64_t kExponentFormFrom = 100000;
 constexpr int kFewestUnit = -3;  // three decimals
 
+constexpr std::uint64_t kPowers10[] = {1, 10, 100, 1000};
+
 // Five significant digits, but no more than three decimals.
 int UnitExponent(std::uint64_t whole)
 {
@@ -36,7 +38,8 @@ void AppendResultFigure(std::string& text, double value, const LocaleSeparators&
         return;
     }
     const int unit = UnitExponent(whole);
-    const DecimalNumber rounded{unit == kFewestUnit ? (twiceThousandths + 1) / 2 : RoundToUnit(magnitude, unit), unit};
+    // floor(t / 10^j) is the doubled count of the j-th larger unit: floors nest.
+    const DecimalNumber rounded{(twiceThousandths / kPowers10[unit - kFewestUnit] + 1) / 2, unit};
     // From 99999.5 the five digits carry into 100000, which the exponent form writes.
     if (unit == 0 && rounded.n == kExponentFormFrom) {
         AppendExponentForm(text, negative, rounded, ExponentPoint(separators));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 
@@ -10,13 +11,20 @@ namespace wirecalc {
 
 namespace {
 
-// Digits of n, none for 0.
+constexpr auto kPowers10 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// Digits of n, none for 0. 1233 / 4096 is log10(2) closely enough that the
+// guess from the bit width is the count or one less.
 int DigitCount(std::uint64_t n)
 {
-    int count = 0;
-    for (std::uint64_t power = 1; count < 20 && n >= power; power *= 10)
-        ++count;
-    return count;
+    const int guess = (std::bit_width(n) * 1233) >> 12;
+    return guess + (n >= kPowers10[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
 // Writes `part` so that it ends at `end`; returns where it starts.
