@@ -55,10 +55,12 @@ std::uint64_t DoubledUnits(BinaryMagnitude value, int k)
     const UInt128 twice = UInt128{value.m} << 1;  // < 2^65
     const int shift = value.e - k;
     if (k <= 0 && k >= -27) {
-        const UInt128 scaled = twice * kPowers5[static_cast<std::size_t>(-k)];  // < 2^128
-        if (shift >= 0)
-            return BitWidth(scaled) + shift > 64 ? kSaturated : static_cast<std::uint64_t>(scaled << shift);
-        return shift <= -128 ? 0 : Saturated(scaled >> -shift);
+        // One 64-bit product (5^27 < 2^63); the doubling joins the shift.
+        const UInt128 scaled = UInt128{value.m} * static_cast<std::uint64_t>(kPowers5[static_cast<std::size_t>(-k)]);
+        const int places = shift + 1;
+        if (places >= 0)
+            return BitWidth(scaled) + places > 64 ? kSaturated : static_cast<std::uint64_t>(scaled << places);
+        return places <= -128 ? 0 : Saturated(scaled >> -places);
     }
     if (k > 0 && k < static_cast<int>(kPowers5.size())) {
         if (shift < 0)
