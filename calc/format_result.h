@@ -13,7 +13,9 @@ namespace wirecalc {
 // Example: FormatResult(1234.5678f, {".", ","}) == "1,234.600".
 std::string FormatResult(float value, const LocaleSeparators& separators);
 
-// The same with the program-wide separators.
-std::string FormatResult(float value);
+// The same rule on a double's exact value, appended: for the results that
+// are not the window's 32-bit values.
+// Example: AppendResultFigure(s, 1234.56, {".", ","}) adds "1,234.600".
+void AppendResultFigure(std::string& text, double value, const LocaleSeparators& separators);
 
 }  // namespace wirecalc

@@ -49,12 +49,6 @@ bool IsOneCharacter(std::string_view text)
 
 }  // namespace
 
-LocaleSeparators& ProgramLocaleSeparators()
-{
-    static LocaleSeparators separators;
-    return separators;
-}
-
 std::string SeparatorFromSetting(std::string_view setting, std::string_view defaultSeparator)
 {
     if (setting.empty())
@@ -72,11 +66,6 @@ LocaleSeparators UserLocaleSeparators()
         return setting ? SeparatorFromSetting(*setting, defaultSeparator) : std::string(defaultSeparator);
     };
     return {separator(settings.decimal, defaults.decimal), separator(settings.thousands, defaults.thousands)};
-}
-
-void ReadLocaleSeparators()
-{
-    ProgramLocaleSeparators() = UserLocaleSeparators();
 }
 
 }  // namespace wirecalc

@@ -15,18 +15,11 @@ struct LocaleSeparators {
     friend bool operator==(const LocaleSeparators&, const LocaleSeparators&) = default;
 };
 
-// The separators of wirecalc-cli, read once; only ReadLocaleSeparators
-// changes them. The window gets its own from main.
-LocaleSeparators& ProgramLocaleSeparators();
-
 // The separators of the user's LC_NUMERIC locale (as the environment names
 // it: LC_ALL, LC_NUMERIC, LANG). A setting longer than one character, or one
 // that cannot be read, gives the default; an empty setting gives an empty
 // separator.
 LocaleSeparators UserLocaleSeparators();
-
-// Stores UserLocaleSeparators() into ProgramLocaleSeparators().
-void ReadLocaleSeparators();
 
 // The separator that a locale setting (in UTF-8) gives: the setting itself
 // when it is one Unicode character, nothing when it is empty, otherwise the

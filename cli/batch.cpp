@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/csv_delimiter.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/exit_status.h"
@@ -123,8 +124,8 @@ std::variant<Layout, std::string> ReadHeader(const CsvReader& reader)
 // Turns records into output rows, the first record being the header.
 class RowWriter {
 public:
-    RowWriter(const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err)
-        : settings_(settings), out_(out), err_(err)
+    RowWriter(const BatchSettings& settings, char delimiter, OutputBuffer& out, OutputBuffer& err)
+        : settings_(settings), delimiter_(delimiter), out_(out), err_(err)
     {}
 
     // False when the first record is not a valid header; nothing is written then.
@@ -147,16 +148,16 @@ public:
         for (std::size_t i = 0; i < kInputColumnCount; ++i) {
             if (layout_->cellOf[i]) {
                 if (!line_.empty())
-                    line_ += ',';
+                    line_ += delimiter_;
                 line_.append(kInputColumnNames[i]);
             }
         }
         for (const ResultField field : layout_->fields)
-            AppendCsvNextCell(line_, kResultFieldNames[static_cast<std::size_t>(field)]);
-        AppendCsvNextCell(line_, kErrorColumn);
+            AppendCsvNextCell(line_, kResultFieldNames[static_cast<std::size_t>(field)], delimiter_);
+        AppendCsvNextCell(line_, kErrorColumn, delimiter_);
         if (settings_.exact) {
             for (const ResultField field : kExactFields)
-                AppendCsvNextCell(line_, kResultFieldNames[static_cast<std::size_t>(field)]);
+                AppendCsvNextCell(line_, kResultFieldNames[static_cast<std::size_t>(field)], delimiter_);
         }
         EndCsvRecord(line_);
         out_.Append(line_);
@@ -196,9 +197,9 @@ private:
                 if (!layout.cellOf[i])
                     continue;
                 if (!first)
-                    line_ += ',';
+                    line_ += delimiter_;
                 first = false;
-                AppendCsvCell(line_, texts[i]);
+                AppendCsvCell(line_, texts[i], delimiter_);
             }
         }
 
@@ -255,13 +256,13 @@ private:
         }
         for (std::size_t i = 0; i < columns; ++i) {
             if (i > 0)
-                line_ += ',';
+                line_ += delimiter_;
             if (i == cutColumn) {
                 figure_.assign(echo[i]);
                 figure_.append(kCutMark);
-                AppendCsvCell(line_, figure_);
+                AppendCsvCell(line_, figure_, delimiter_);
             } else {
-                AppendCsvCell(line_, echo[i]);
+                AppendCsvCell(line_, echo[i], delimiter_);
             }
         }
     }
@@ -276,30 +277,31 @@ private:
     void AppendFailure(std::string_view message)
     {
         ++failedRows_;
-        line_.append(layout_->fields.size(), ',');  // no results
-        AppendCsvNextCell(line_, message);
+        line_.append(layout_->fields.size(), delimiter_);  // no results
+        AppendCsvNextCell(line_, message, delimiter_);
         if (settings_.exact)
-            line_.append(kExactFields.size(), ',');
+            line_.append(kExactFields.size(), delimiter_);
     }
 
     void AppendResults(const LineResults& results, bool diameterEntry)
     {
         AssembleResults(results, {settings_.separators, settings_.exact, diameterEntry}, report_);
         for (const ResultField field : layout_->fields)
-            AppendCsvNextCell(line_, report_[field]);
+            AppendCsvNextCell(line_, report_[field], delimiter_);
         if (results.fault == sizing::DesignFault::None) {
-            line_ += ',';
+            line_ += delimiter_;
         } else {
             ++failedRows_;
-            AppendCsvNextCell(line_, DesignFaultText(results.fault));
+            AppendCsvNextCell(line_, DesignFaultText(results.fault), delimiter_);
         }
         if (settings_.exact) {
             for (const ResultField field : kExactFields)
-                AppendCsvNextCell(line_, report_[field]);
+                AppendCsvNextCell(line_, report_[field], delimiter_);
         }
     }
 
     const BatchSettings& settings_;
+    const char delimiter_;
     OutputBuffer& out_;
     OutputBuffer& err_;
     bool headerSeen_ = false;
@@ -321,15 +323,14 @@ std::size_t ReadBlock(int fd, char* block, std::size_t offset)
 
 int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err)
 {
-    CsvReader reader(kInputColumnCount, kMaxRowBytes);
-    RowWriter writer(settings, out, err);
     // Left unfilled: only the bytes read are looked at.
     const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kReadBytes);
     char* const block = buffer.get();
-    // The first block holds at least the length of a byte order mark, which
-    // spreadsheet programs put before UTF-8 text, so that it can be dropped.
+    // The first block holds the header line, which tells the delimiter, and
+    // so also the byte order mark that spreadsheet programs put before UTF-8
+    // text, which is dropped.
     std::size_t size = ReadBlock(inputFd, block, 0);
-    while (size > 0 && size < kByteOrderMark.size()) {
+    while (size > 0 && size < kReadBytes && !HoldsHeaderLine(std::string_view(block, size))) {
         const std::size_t more = ReadBlock(inputFd, block, size);
         if (more == 0)
             break;
@@ -338,6 +339,9 @@ int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, Outp
     std::string_view input(block, size);
     if (input.starts_with(kByteOrderMark))
         input.remove_prefix(kByteOrderMark.size());
+    const char delimiter = settings.delimiter.value_or(HeaderDelimiter(input));
+    CsvReader reader(kInputColumnCount, kMaxRowBytes, delimiter);
+    RowWriter writer(settings, delimiter, out, err);
     while (size > 0) {
         while (reader.Next(input)) {
             if (!writer.Take(reader))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch mode: CSV rows in, one CSV row of results out for each, streamed.
+#include <optional>
+
 #include "calc/locale_separators.h"
 #include "cli/output_buffer.h"
 
@@ -8,8 +10,9 @@ namespace wirecalc::cli {
 
 struct BatchSettings {
     LocaleSeparators separators;
-    bool exact = false;  // the exact columns too
-    bool header = true;  // the output's header line
+    bool exact = false;             // the exact columns too
+    bool header = true;             // the output's header line
+    std::optional<char> delimiter;  // the cells' separator; else the input header's (HeaderDelimiter)
 };
 
 // Reads the CSV text of inputFd, whose header names its columns in any order
@@ -18,8 +21,9 @@ struct BatchSettings {
 // named input columns in the order of kInputColumnNames, then
 // "chosen_section,chosen_diameter" when max_drop is named, then
 // "resistance,drop,load_voltage,drop_percent,power_loss,error" and, when
-// exact, "resistance_exact,drop_exact,load_voltage_exact". A malformed row
-// also gets a message naming its line on err. Returns the exit status.
+// exact, "resistance_exact,drop_exact,load_voltage_exact"; the output's
+// cells are separated as the input's. A malformed row also gets a message
+// naming its line on err. Returns the exit status.
 int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err);
 
 }  // namespace wirecalc::cli

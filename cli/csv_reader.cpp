@@ -6,13 +6,13 @@
 namespace wirecalc::cli {
 
 namespace {
-// Length of the front of text that holds no comma, quote or line break.
-std::size_t PlainRun(std::string_view text)
+// Length of the front of text that holds no delimiter, quote or line break.
+std::size_t PlainRun(std::string_view text, char delimiter)
 {
     std::size_t n = 0;
     while (n < text.size()) {
         const char c = text[n];
-        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n')
             break;
         ++n;
     }
@@ -20,8 +20,12 @@ std::size_t PlainRun(std::string_view text)
 }
 }  // namespace
 
-CsvReader::CsvReader(std::size_t maxCells, std::size_t maxRecordBytes)
-    : maxRecordBytes_(maxRecordBytes), cells_(maxCells), cellStarts_(maxCells + 1), cellEnds_(maxCells)
+CsvReader::CsvReader(std::size_t maxCells, std::size_t maxRecordBytes, char delimiter)
+    : maxRecordBytes_(maxRecordBytes),
+      delimiter_(delimiter),
+      cells_(maxCells),
+      cellStarts_(maxCells + 1),
+      cellEnds_(maxCells)
 {
     StartRecord();
 }
@@ -85,7 +89,7 @@ void CsvReader::EndCell()
 {
     if (cellIndex_ < cellEnds_.size())
         cellEnds_[cellIndex_] = written_.size();
-    Add(",", {});
+    Add(std::string_view(&delimiter_, 1), {});
     ++cellIndex_;
     if (cellIndex_ < cells_.size())
         cells_[cellIndex_].clear();
@@ -154,12 +158,12 @@ bool CsvReader::Next(std::string_view& input)
                 state_ = State::Quoted;
                 continue;
             }
-            if (c != ',' && c != '\r' && c != '\n')
+            if (c != delimiter_ && c != '\r' && c != '\n')
                 MarkFault(CsvFault::StrayQuote);
             state_ = State::Unquoted;  // what follows the closing quote is read as unquoted text
         }
         CountLineBreaks(input.substr(0, 1));
-        if (c == ',') {
+        if (c == delimiter_) {
             input.remove_prefix(1);
             EndCell();
         } else if (c == '\r' || c == '\n') {
@@ -176,7 +180,7 @@ bool CsvReader::Next(std::string_view& input)
             }
             input.remove_prefix(1);
         } else {
-            const std::size_t n = PlainRun(input);
+            const std::size_t n = PlainRun(input, delimiter_);
             Add(input.substr(0, n), input.substr(0, n));
             input.remove_prefix(n);
             state_ = State::Unquoted;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits CSV text into records as RFC 4180 writes them (quoted cells, doubled
-// quotes), accepting LF, CRLF and lone CR line ends. Every line is one record:
+// quotes; cells separated by a comma there, or by the ";" or tab that
+// spreadsheets also write), accepting LF, CRLF and lone CR line ends. Every line is one record:
 // no cell of a wirecalc table holds a line break, so a quoted cell still open
 // at the line end makes a malformed record instead of swallowing the lines
 // after it. Besides each cell's text, the reader keeps the record's bytes as
@@ -33,7 +34,8 @@ class CsvReader {
 public:
     // Keeps the first maxCells cells of each record, and of a record longer
     // than maxRecordBytes only what its first maxRecordBytes bytes hold.
-    CsvReader(std::size_t maxCells, std::size_t maxRecordBytes);
+    // Cells are separated by `delimiter`.
+    CsvReader(std::size_t maxCells, std::size_t maxRecordBytes, char delimiter);
 
     // Consumes the front of input until a record is complete and returns
     // true, or returns false when input is used up first. Blank lines make
@@ -50,7 +52,7 @@ public:
     std::string_view Cell(std::size_t i) const;
     // Cell i as written in the input, quotes included; empty when not kept.
     std::string_view WrittenCell(std::size_t i) const;
-    // Cells i and after as written, with the commas between them.
+    // Cells i and after as written, with the delimiters between them.
     std::string_view WrittenCellsFrom(std::size_t i) const;
 
 private:
@@ -66,6 +68,7 @@ private:
     void CountLineBreaks(std::string_view consumed);
 
     std::size_t maxRecordBytes_;
+    char delimiter_;
     std::vector<std::string> cells_;
     std::string written_;                  // the record's bytes, up to maxRecordBytes_
     std::vector<std::size_t> cellStarts_;  // where kept cell i (and, last, the rest) starts in written_

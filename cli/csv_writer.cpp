@@ -5,19 +5,19 @@ namespace wirecalc::cli {
 
 namespace {
 // A plain loop: find_first_of searches the set once per byte of the cell.
-bool NeedsQuotes(std::string_view cell)
+bool NeedsQuotes(std::string_view cell, char delimiter)
 {
     for (const char c : cell) {
-        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n')
             return true;
     }
     return false;
 }
 }  // namespace
 
-void AppendCsvCell(std::string& line, std::string_view cell)
+void AppendCsvCell(std::string& line, std::string_view cell, char delimiter)
 {
-    if (!NeedsQuotes(cell)) {
+    if (!NeedsQuotes(cell, delimiter)) {
         line.append(cell);
         return;
     }
@@ -30,10 +30,10 @@ void AppendCsvCell(std::string& line, std::string_view cell)
     line += '"';
 }
 
-void AppendCsvNextCell(std::string& line, std::string_view cell)
+void AppendCsvNextCell(std::string& line, std::string_view cell, char delimiter)
 {
-    line += ',';
-    AppendCsvCell(line, cell);
+    line += delimiter;
+    AppendCsvCell(line, cell, delimiter);
 }
 
 void EndCsvRecord(std::string& line)

@@ -18,7 +18,8 @@ constexpr std::string_view kHelpPattern = R"(Usage: wirecalc-cli [--length=M] [-
                     [--soil-resistivity=R] [--protective-device=A]
                     [--device-type=breaker|fuse] [--fault-current=KA]
                     [--fault-time=S] [--exact] [--locale]
-       wirecalc-cli --batch [--exact] [--locale] [--no-header] < rows.csv > results.csv
+       wirecalc-cli --batch [--exact] [--locale] [--no-header] [--delimiter=,|;|tab]
+                    < rows.csv > results.csv
 
 Computes the supply line of an electrical load exactly as the wirecalc window
 does: the resistance of the line, the voltage drop along it and the voltage
@@ -151,6 +152,9 @@ Other options:
   --batch      read CSV rows on standard input, write CSV on standard output
   --no-header  with --batch: write the output rows without their header line,
                so that parts of a table computed apart can be joined
+  --delimiter=,|;|tab
+               with --batch: the character between cells, in and out (tab:
+               a tab character); without it the header line tells
   --exact      also give each result's exact value as the shortest decimal
                text that reads back to the same 32-bit float (the same double
                for the three-phase drop and load voltage)
@@ -174,8 +178,8 @@ Results:
   grouped, rounded half away from zero from its exact value, and from 1E15 on
   with five significant digits in the exponent form ("2.4283E85").
 
-Batch input: CSV (RFC 4180 quoting; LF or CRLF line ends) whose first line
-names the columns, in any order:
+Batch input: CSV (RFC 4180 quoting; LF or CRLF line ends; a UTF-8 byte order
+mark is skipped) whose first line names the columns, in any order:
   length,voltage,current,section,entry,material,conductors,max_drop,phases,
   power_factor,temperature,installation,insulation,ambient,circuits,
   arrangement,soil_resistivity,protective_device,device_type,reactance,
@@ -187,13 +191,17 @@ default above. A cell of only spaces is 0 in the four number columns of the
 window (length, voltage, current, section), an error in every other column.
 Blank lines are skipped; every other line gives exactly one output row, in
 order (a quoted cell cannot span lines). An unknown column name, one named
-twice, or a missing one is an error (exit status 2).
-Batch output: CSV with CRLF line ends, in this fixed order: the input columns
-the header names, in the order of the list above; then, when max_drop or
-installation is named, chosen_section (the nominal area, empty when none is
-enough), chosen_diameter (its round wire's diameter, for rows with the
-diameter entry) and limited_by; when installation is named, capacity (A) and
-capacity_use (%); then
+twice, or a missing one is an error (exit status 2). The cells are separated
+by ",", or by ";" as spreadsheets write them where "," is the decimal point,
+or by a tab: the first of these in the header line is the one (--delimiter
+chooses it instead). A number cell such as 2,5 reads as 2.5 either way.
+Batch output: CSV with CRLF line ends, the cells separated as the input's
+(with --locale where "," is the decimal point, a ";" table needs no quotes
+around its figures), in this fixed order: the input columns the header names,
+in the order of the list above; then, when max_drop or installation is named,
+chosen_section (the nominal area, empty when none is enough), chosen_diameter
+(its round wire's diameter, for rows with the diameter entry) and limited_by;
+when installation is named, capacity (A) and capacity_use (%); then
   resistance,drop,load_voltage,drop_percent,power_loss
 then, when temperature or installation is named, conductor_temperature (the
 deg C the drop was computed at); then error, and with --exact

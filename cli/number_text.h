@@ -5,6 +5,7 @@
 // exact values.
 #include <string>
 
+#include "calc/format_result.h"
 #include "calc/locale_separators.h"
 
 namespace wirecalc::cli {
@@ -16,14 +17,9 @@ namespace wirecalc::cli {
 // Example: AppendFigure(s, 1234567.0625, {",", "."}) adds "1.234.567,063".
 void AppendFigure(std::string& text, double value, const LocaleSeparators& separators);
 
-// The window's result format (FormatResult) applied to a double's exact
-// value, for the results that are not the window's 32-bit values: three
-// decimals below 100, five significant digits from 100 up, exponent form
-// from 100000 on. Example: AppendResultFigure(s, 1234.56, {".", ","}) adds "1,234.600".
-void AppendResultFigure(std::string& text, double value, const LocaleSeparators& separators);
-
 // A line's drop or load voltage: the window's own format for its 32-bit
-// values (windowValue: the value is a float), else AppendResultFigure.
+// values (windowValue: the value is a float), else the same rule on the
+// double (AppendResultFigure).
 void AppendLineResult(std::string& text, double value, bool windowValue, const LocaleSeparators& separators);
 
 // The shortest decimal text that reads back to the same value, sign of zero

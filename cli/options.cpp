@@ -5,11 +5,14 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/csv_delimiter.h"
 #include "cli/message_text.h"
 
 namespace wirecalc::cli {
 
 namespace {
+
+constexpr std::string_view kDelimiterOption = "--delimiter";
 
 enum class Flag { Batch, Exact, Locale, NoHeader, Help, Version };
 
@@ -50,6 +53,7 @@ std::optional<Flag> FlagOption(std::string_view name)
 struct ReadState {
     Options options;
     std::array<bool, kInputColumnCount> given{};
+    bool delimiterGiven = false;
     bool help = false;
     bool version = false;
 };
@@ -62,18 +66,27 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
         const std::string_view argument = arguments[i];
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        if (const std::optional<InputColumn> column = ValueOption(name)) {
-            const auto index = static_cast<std::size_t>(*column);
-            if (read.given[index])
+        const std::optional<InputColumn> column = ValueOption(name);
+        if (column || name == kDelimiterOption) {
+            bool& given = column ? read.given[static_cast<std::size_t>(*column)] : read.delimiterGiven;
+            if (given)
                 return std::string(name) + " is given twice";
-            read.given[index] = true;
+            given = true;
+            std::string_view value;
             if (equals != std::string_view::npos) {
-                options.values[index] = argument.substr(equals + 1);
+                value = argument.substr(equals + 1);
             } else if (i + 1 < arguments.size()) {
-                options.values[index] = arguments[++i];
+                value = arguments[++i];
             } else {
                 return std::string(name) + " needs a value";
             }
+            if (column) {
+                options.values[static_cast<std::size_t>(*column)] = value;
+                continue;
+            }
+            options.delimiter = DelimiterNamed(value);
+            if (!options.delimiter)
+                return std::string(name) + " takes ',', ';' or 'tab', not " + QuoteForMessage(value);
         } else if (const std::optional<Flag> flag = FlagOption(name)) {
             if (equals != std::string_view::npos)
                 return std::string(name) + " takes no value";
@@ -132,6 +145,8 @@ std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> ar
     }
     if (!options.header && options.mode != Options::Mode::Batch)
         return OptionsError{"--no-header is for --batch only"};
+    if (options.delimiter && options.mode != Options::Mode::Batch)
+        return OptionsError{std::string(kDelimiterOption) + " is for --batch only"};
     return options;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 // The command line of wirecalc-cli.
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -19,6 +20,7 @@ struct Options {
     bool exact = false;             // --exact
     bool localeSeparators = false;  // --locale
     bool header = true;             // false with --no-header
+    std::optional<char> delimiter;  // --delimiter
 };
 
 // A bad command line; message says what and where ("unknown option '--lenght'").

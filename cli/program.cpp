@@ -33,13 +33,9 @@ int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, 
         out.Append(VersionText());
         return kExitSucceeded;
     }
-    LocaleSeparators separators;
-    if (options.localeSeparators) {
-        ReadLocaleSeparators();
-        separators = ProgramLocaleSeparators();
-    }
+    const LocaleSeparators separators = options.localeSeparators ? UserLocaleSeparators() : LocaleSeparators{};
     if (options.mode == Options::Mode::Batch) {
-        return RunBatch(inputFd, {separators, options.exact, options.header}, out, err);
+        return RunBatch(inputFd, {separators, options.exact, options.header, options.delimiter}, out, err);
     }
     return RunSingleCalculation(options, separators, out, err);
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes wirecalc-cli --batch, the CSV reader and the row conversion, on any
 // input bytes: every non-blank line after the header gives exactly one
-// output row, and every output row has as many cells as the header.
+// output row, and every output row has as many cells as the header, the
+// cells separated as in the output's header.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +44,7 @@ std::size_t RowsAfterHeader(std::string_view text)
 }
 
 // The cells of one CSV record written without line breaks; 0 when its quoting is broken.
-std::size_t CellCount(std::string_view record)
+std::size_t CellCount(std::string_view record, char delimiter)
 {
     std::size_t cells = 1;
     bool quoted = false;
@@ -55,7 +58,7 @@ std::size_t CellCount(std::string_view record)
                 else
                     quoted = false;
             }
-        } else if (c == ',') {
+        } else if (c == delimiter) {
             ++cells;
             cellStart = true;
             continue;
@@ -72,11 +75,11 @@ std::size_t CellCount(std::string_view record)
 }
 
 // The output header: input columns the tool knows, in its fixed order, then
-// chosen_section, chosen_diameter and limited_by exactly when max_drop or
+// (separated by the output's delimiter) chosen_section, chosen_diameter and limited_by exactly when max_drop or
 // installation is among them, capacity and capacity_use exactly with
 // installation, the line's results, conductor_temperature exactly with
 // temperature or installation, error and, when exact, the exact columns.
-bool IsOutputHeader(std::string_view header, bool exact)
+bool IsOutputHeader(std::string_view header, bool exact, char delimiter)
 {
     static constexpr std::string_view kInputs[] = {"length", "voltage", "current", "section", "entry", "material",
         "conductors", "max_drop", "phases", "power_factor", "temperature", "installation", "insulation", "ambient",
@@ -87,7 +90,7 @@ bool IsOutputHeader(std::string_view header, bool exact)
     bool installation = false;
     bool temperature = false;
     for (;;) {
-        const std::size_t comma = header.find(',');
+        const std::size_t comma = header.find(delimiter);
         const std::string_view name = header.substr(0, comma);
         std::size_t at = next;
         while (at < std::size(kInputs) && kInputs[at] != name)
@@ -113,6 +116,7 @@ bool IsOutputHeader(std::string_view header, bool exact)
     expected += "error";
     if (exact)
         expected += ",resistance_exact,drop_exact,load_voltage_exact";
+    std::replace(expected.begin(), expected.end(), ',', delimiter);
     return next > 0 && header == expected;
 }
 
@@ -157,7 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Kept from run to run, as their blocks take long to set up under the sanitizers.
     static cli::OutputBuffer out(output, "the output");
     static cli::OutputBuffer err(errors, "the error output");
-    const int status = cli::RunBatch(input, {LocaleSeparators{}, exact, true}, out, err);
+    // Every third input with a delimiter forced, which its header may not use.
+    const std::optional<char> delimiter = size % 3 == 2 ? std::optional<char>(';') : std::nullopt;
+    const int status = cli::RunBatch(input, {LocaleSeparators{}, exact, true, delimiter}, out, err);
     out.Flush();
     err.Flush();
     const std::string written = Contents(output);
@@ -169,13 +175,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t rows = 0;
     std::size_t headerCells = 0;
     std::string_view rest = written;
-    if (!IsOutputHeader(rest.substr(0, rest.find("\r\n")), exact))
+    // What follows the first column name, one of the input columns.
+    const std::size_t afterName = rest.find_first_not_of("abcdefghijklmnopqrstuvwxyz_");
+    const char outputDelimiter = afterName == std::string_view::npos ? ',' : rest[afterName];
+    if (!IsOutputHeader(rest.substr(0, rest.find("\r\n")), exact, outputDelimiter))
         Fail("the output header is not the expected one");
     while (!rest.empty()) {
         const std::size_t end = rest.find("\r\n");
         if (end == std::string_view::npos)
             Fail("the output does not end with a line end");
-        const std::size_t cells = CellCount(rest.substr(0, end));
+        const std::size_t cells = CellCount(rest.substr(0, end), outputDelimiter);
         if (cells == 0)
             Fail("an output row is not valid CSV");
         if (headerCells == 0)

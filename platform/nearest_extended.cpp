@@ -1,102 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/nearest_extended.h"
 
+#include "platform/big_integer.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace wirecalc::platform {
 
 namespace {
 
-__extension__ using Wide = unsigned __int128;  // holds 2m + 1 for any significand m
-
-// A non-negative integer of any size in 32-bit limbs, least significant
-// first: just what comparing a decimal with a binary fraction needs.
-class BigInteger {
-public:
-    explicit BigInteger(Wide value)
-    {
-        for (; value != 0; value >>= 32)
-            limbs_.push_back(static_cast<std::uint32_t>(value));
-    }
-
-    void MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
-    {
-        std::uint64_t carry = addend;
-        for (std::uint32_t& limb : limbs_) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry != 0)
-            limbs_.push_back(static_cast<std::uint32_t>(carry));
-    }
-
-    void MultiplyByPowerOfFive(std::int64_t power)
-    {
-        constexpr std::uint32_t kFiveToThe13 = 1220703125;
-        for (; power >= 13; power -= 13)
-            MultiplyAdd(kFiveToThe13, 0);
-        std::uint32_t rest = 1;
-        for (; power > 0; --power)
-            rest *= 5;
-        MultiplyAdd(rest, 0);
-    }
-
-    friend BigInteger operator*(const BigInteger& a, const BigInteger& b)
-    {
-        BigInteger product(0);
-        product.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
-        for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
-            std::uint64_t carry = 0;
-            for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
-                const std::uint64_t sum = std::uint64_t{a.limbs_[i]} * b.limbs_[j] + product.limbs_[i + j] + carry;
-                product.limbs_[i + j] = static_cast<std::uint32_t>(sum);
-                carry = sum >> 32;
-            }
-            product.limbs_[i + b.limbs_.size()] = static_cast<std::uint32_t>(carry);
-        }
-        while (!product.limbs_.empty() && product.limbs_.back() == 0)
-            product.limbs_.pop_back();
-        return product;
-    }
-
-    void ShiftLeft(std::int64_t bits)
-    {
-        if (limbs_.empty())
-            return;
-        limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
-        const int shift = static_cast<int>(bits % 32);
-        if (shift == 0)
-            return;
-        std::uint32_t carry = 0;
-        for (std::uint32_t& limb : limbs_) {
-            const std::uint32_t next = limb >> (32 - shift);
-            limb = (limb << shift) | carry;
-            carry = next;
-        }
-        if (carry != 0)
-            limbs_.push_back(carry);
-    }
-
-    friend int Compare(const BigInteger& a, const BigInteger& b)
-    {
-        if (a.limbs_.size() != b.limbs_.size())
-            return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
-        for (std::size_t i = a.limbs_.size(); i-- > 0;) {
-            if (a.limbs_[i] != b.limbs_[i])
-                return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
-        }
-        return 0;
-    }
-
-private:
-    std::vector<std::uint32_t> limbs_;  // no leading zero limbs
-};
+using Wide = BigInteger::Wide;  // holds 2m + 1 for any significand m
 
 // The decimal's magnitude as digits × 5^power × 2^power, the powers of five
 // already multiplied in on the side that keeps both sides whole.

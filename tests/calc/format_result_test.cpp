@@ -14,7 +14,6 @@
 
 #include "support/case_name.h"
 #include "support/exact_decimal.h"
-#include "support/scoped_restore.h"
 
 namespace wirecalc {
 namespace {
@@ -229,15 +228,6 @@ TEST_P(FormatResultSeparators, UsesThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Separators, FormatResultSeparators, testing::ValuesIn(kSeparatorRows), wirecalc::test::CaseName{});
-
-TEST(FormatResultProgramSeparators, ReadsThemAtTheCall)
-{
-    const test::ScopedRestore saved(ProgramLocaleSeparators());
-    ProgramLocaleSeparators() = kColumnB;
-    EXPECT_EQ(FormatResult(1234.5678f), "1 234,600");
-    ProgramLocaleSeparators() = kColumnA;
-    EXPECT_EQ(FormatResult(1234.5678f), "1,234.600");
-}
 
 // ---------------------------------------------------------------------------
 // Independent check over random bit patterns and the values where rounding is

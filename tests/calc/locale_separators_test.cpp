@@ -4,7 +4,6 @@
 #include "calc/format_result.h"
 #include "support/case_name.h"
 #include "support/scoped_environment.h"
-#include "support/scoped_restore.h"
 
 #include <gtest/gtest.h>
 
@@ -88,47 +87,40 @@ const EnvironmentRow kEnvironmentRows[] = {
     {"empty_all_is_unset", "", "de_DE.UTF-8", nullptr, {",", "."}},
 };
 
-// Sets the locale variables for one test and restores them, and the
-// program-wide separators, afterwards.
+// Sets the locale variables for one test and restores them afterwards.
 class LocaleEnvironment : public testing::Test {
 protected:
     test::ScopedEnvironment lcAll_{"LC_ALL"};
     test::ScopedEnvironment lcNumeric_{"LC_NUMERIC"};
     test::ScopedEnvironment lang_{"LANG"};
-
-private:
-    test::ScopedRestore<LocaleSeparators> separators_{ProgramLocaleSeparators()};
 };
 
-class ReadLocaleSeparatorsTable : public LocaleEnvironment, public testing::WithParamInterface<EnvironmentRow> {};
+class UserLocaleSeparatorsTable : public LocaleEnvironment, public testing::WithParamInterface<EnvironmentRow> {};
 
-TEST_P(ReadLocaleSeparatorsTable, FillsTheProgramSeparators)
+TEST_P(UserLocaleSeparatorsTable, ReadsTheEnvironment)
 {
     const EnvironmentRow& row = GetParam();
     lcAll_.set(row.lcAll);
     lcNumeric_.set(row.lcNumeric);
     lang_.set(row.lang);
-    ProgramLocaleSeparators() = {"x", "y"};
 
-    ReadLocaleSeparators();
+    const LocaleSeparators separators = UserLocaleSeparators();
 
-    EXPECT_EQ(ProgramLocaleSeparators().decimal, row.separators.decimal);
-    EXPECT_EQ(ProgramLocaleSeparators().thousands, row.separators.thousands);
+    EXPECT_EQ(separators.decimal, row.separators.decimal);
+    EXPECT_EQ(separators.thousands, row.separators.thousands);
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C") << "the program's own locale must stay untouched";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Environments, ReadLocaleSeparatorsTable, testing::ValuesIn(kEnvironmentRows), wirecalc::test::CaseName{});
+    Environments, UserLocaleSeparatorsTable, testing::ValuesIn(kEnvironmentRows), wirecalc::test::CaseName{});
 
 TEST_F(LocaleEnvironment, ResultTextsFollowTheNewLocale)
 {
     lcAll_.set("ru_RU.UTF-8");
-    ReadLocaleSeparators();
-    EXPECT_EQ(FormatResult(1234.5678f), "1\u202F234,600");
+    EXPECT_EQ(FormatResult(1234.5678f, UserLocaleSeparators()), "1\u202F234,600");
 
     lcAll_.set("de_DE.UTF-8");
-    ReadLocaleSeparators();
-    EXPECT_EQ(FormatResult(1234.5678f), "1.234,600");
+    EXPECT_EQ(FormatResult(1234.5678f, UserLocaleSeparators()), "1.234,600");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CSV splitting: quoting, line ends, line numbers and the faults, each input
-// fed whole and in small blocks, which must not change what is read.
+// fed whole and in small blocks, which must not change what is read; and the
+// other delimiters spreadsheets write.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,9 +44,9 @@ ReadRecord Snapshot(const CsvReader& reader)
 }
 
 // blockSize 0 feeds the whole text at once.
-std::vector<ReadRecord> ReadAll(std::string_view text, std::size_t blockSize)
+std::vector<ReadRecord> ReadAll(std::string_view text, std::size_t blockSize, char delimiter)
 {
-    CsvReader reader(kKeptCells, kMaxBytes);
+    CsvReader reader(kKeptCells, kMaxBytes, delimiter);
     std::vector<ReadRecord> records;
     const std::size_t step = blockSize == 0 ? std::max<std::size_t>(text.size(), 1) : blockSize;
     for (std::size_t start = 0; start < text.size(); start += step) {
@@ -62,6 +63,7 @@ struct ReaderCase {
     const char* name;
     std::string text;
     std::vector<ReadRecord> records;
+    char delimiter = ',';
 };
 
 void PrintTo(const ReaderCase& c, std::ostream* os)
@@ -96,6 +98,11 @@ const ReaderCase kReaderCases[] = {
     {"nul_and_high_bytes_are_text", std::string("a\0b,\xFF\xFE\n", 7),
         {{1, kOk, 2, {std::string("a\0b", 3), "\xFF\xFE"}}}},
     {"empty_input", "", {}},
+    {"semicolons_leave_decimal_commas_in_cells", "50;2,5;\"a;b\"\r\n", {{1, kOk, 3, {"50", "2,5", "a;b"}}}, ';'},
+    {"semicolon_after_closing_quote", "\"2,5\";x\n", {{1, kOk, 2, {"2,5", "x"}}}, ';'},
+    {"comma_after_closing_quote_is_stray_in_semicolon_table", "\"a\",b;c\n",
+        {{1, CsvFault::StrayQuote, 2, {"a,b", "c"}}}, ';'},
+    {"tabs", "a\tb,c\t\"d\te\"\n", {{1, kOk, 3, {"a", "b,c", "d\te"}}}, '\t'},
 };
 
 class CsvReaderTest : public testing::TestWithParam<std::tuple<ReaderCase, std::size_t>> {};
@@ -103,7 +110,7 @@ class CsvReaderTest : public testing::TestWithParam<std::tuple<ReaderCase, std::
 TEST_P(CsvReaderTest, ReadsRecords)
 {
     const auto& [readerCase, blockSize] = GetParam();
-    EXPECT_EQ(ReadAll(readerCase.text, blockSize), readerCase.records);
+    EXPECT_EQ(ReadAll(readerCase.text, blockSize, readerCase.delimiter), readerCase.records);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest,
@@ -120,6 +127,7 @@ struct WrittenCase {
     std::string text;
     std::vector<std::string> writtenCells;  // the kept ones
     std::string writtenRest;                // from the first cell not kept on
+    char delimiter = ',';
 };
 
 void PrintTo(const WrittenCase& c, std::ostream* os)
@@ -132,6 +140,7 @@ const WrittenCase kWrittenCases[] = {
     {"cells_beyond_the_kept_ones", "1,,3,4,\"5,6\",7\r\n", {"1", "", "3"}, "4,\"5,6\",7"},
     {"open_quote_to_the_line_end", "\"2,,,,\nx\n", {"\"2,,,,"}, ""},
     {"too_long_record_cut", "aaaaaaaaaaaaaa,bbbbbbbb\n", {"aaaaaaaaaaaaaa", "b"}, ""},
+    {"semicolons_between_the_rest", "1;;3;4;\"5;6\";7\r\n", {"1", "", "3"}, "4;\"5;6\";7", ';'},
 };
 
 class CsvWrittenTest : public testing::TestWithParam<std::tuple<WrittenCase, std::size_t>> {};
@@ -139,7 +148,7 @@ class CsvWrittenTest : public testing::TestWithParam<std::tuple<WrittenCase, std
 TEST_P(CsvWrittenTest, KeepsCellsAsWritten)
 {
     const auto& [writtenCase, blockSize] = GetParam();
-    CsvReader reader(kKeptCells, kMaxBytes);
+    CsvReader reader(kKeptCells, kMaxBytes, writtenCase.delimiter);
     const std::string& text = writtenCase.text;
     bool read = false;
     for (std::size_t start = 0; start < text.size() && !read; start += blockSize) {

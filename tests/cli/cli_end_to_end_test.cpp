@@ -152,6 +152,45 @@ const RunCase kRunCases[] = {
     {"batch_user_locale_separators", {"--batch", "--locale"}, kHeader + "\n100,,,,,,\n", 0,
         kOutputHeader + "100,,,,,,,\"3.500,000\",\"35,000\",\"-23,000\",\"291,667\",\"0,350\",\r\n", "",
         {"LC_ALL=de_DE.UTF-8"}},
+    // A table as a spreadsheet in a locale with a decimal comma writes it:
+    // a byte order mark, ";" between cells, "," decimals, CRLF. It comes back
+    // with ";" and, with --locale, "," decimals that need no quotes. The
+    // figures are the window's for these inputs (2 copper conductors,
+    // 0.0175 Ohm mm2/m: 50 m of 2.5 mm2 is 0.7 Ohm, 16 A drop 11.2 V).
+    {"batch_spreadsheet_round_trip", {"--batch", "--locale"},
+        "\xEF\xBB\xBFlength;voltage;current;section;entry\r\n"
+        "50;230;16;2,5;\r\n"
+        "10;220;10;1;diameter\r\n"
+        "100;;;\"0,001\";\r\n",
+        0,
+        "length;voltage;current;section;entry;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
+        "50;230;16;2,5;;0,700;11,200;218,800;4,870;179,200;\r\n"
+        "10;220;10;1;diameter;0,446;4,456;215,540;2,026;44,563;\r\n"
+        "100;;;0,001;;3.500,000;35,000;-23,000;291,667;0,350;\r\n",
+        "", {"LC_ALL=de_DE.UTF-8"}},
+    {"batch_semicolons_without_locale", {"--batch"}, "length;voltage;current;section\n50;230;16;2,5\n1;2\n", 1,
+        "length;voltage;current;section;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
+        "50;230;16;2,5;0.700;11.200;218.800;4.870;179.200;\r\n"
+        "1;2;;;;;;;;line 3: expected 4 cells, found 2\r\n",
+        "wirecalc-cli: line 3: expected 4 cells, found 2\n"
+        "wirecalc-cli: 1 of 2 rows failed\n"},
+    {"batch_tabs", {"--batch"}, "length\tvoltage\tcurrent\tsection\n50\t230\t16\t2.5\n", 0,
+        "length\tvoltage\tcurrent\tsection\tresistance\tdrop\tload_voltage\tdrop_percent\tpower_loss\terror\r\n"
+        "50\t230\t16\t2.5\t0.700\t11.200\t218.800\t4.870\t179.200\t\r\n",
+        ""},
+    {"batch_delimiter_forced_for_the_output", {"--batch", "--delimiter=;"}, "length;voltage;current;section\n1000;;;\n",
+        0,
+        "length;voltage;current;section;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
+        "1000;;;;35,000.000;350.000;-338.000;2,916.667;3.500;\r\n",
+        ""},
+    {"batch_delimiter_forced_against_the_header", {"--batch", "--delimiter=,"}, "length;voltage;current;section\n", 2,
+        "",
+        "wirecalc-cli: line 1: unknown column 'length;voltage;current;section'; the known columns are " + kAllColumns +
+            "\n"},
+    {"batch_semicolon_header_misspelt", {"--batch"}, "lenght;voltage;current;section\n", 2, "",
+        "wirecalc-cli: line 1: unknown column 'lenght'; the known columns are " + kAllColumns + "\n"},
+    {"batch_unknown_delimiter", {"--batch", "--delimiter=|"}, "", 2, "",
+        "wirecalc-cli: --delimiter takes ',', ';' or 'tab', not '|'\n" + kTryHelp},
     {"batch_header_only", {"--batch"}, kHeader + "\r\n", 0, kOutputHeader, ""},
     {"batch_without_header", {"--batch"}, "1,12,0.01,0.001\n", 2, "",
         "wirecalc-cli: line 1: unknown column '1'; the known columns are " + kAllColumns + "\n"},

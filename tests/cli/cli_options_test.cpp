@@ -85,6 +85,24 @@ TEST(NoHeaderOptionTest, LeavesTheHeaderOutInBatch)
     EXPECT_FALSE(std::get<Options>(parsed).header);
 }
 
+TEST(DelimiterOptionTest, NamesTheBatchDelimiter)
+{
+    const std::vector<std::pair<std::vector<const char*>, char>> rows = {
+        {{"--batch", "--delimiter=,"}, ','},
+        {{"--batch", "--delimiter=;"}, ';'},
+        {{"--delimiter", ";", "--batch"}, ';'},
+        {{"--batch", "--delimiter=tab"}, '\t'},
+    };
+    for (const auto& [arguments, delimiter] : rows) {
+        const auto parsed = ParseOptions(arguments);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<OptionsError>(parsed).message;
+        EXPECT_EQ(std::get<Options>(parsed).delimiter, delimiter) << arguments[1];
+    }
+    const auto parsed = ParseOptions(std::vector<const char*>{"--batch"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    EXPECT_EQ(std::get<Options>(parsed).delimiter, std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, AcceptedOptionsTest, testing::ValuesIn(kAcceptedCases), wirecalc::test::CaseName{});
 
 struct RefusedCase {
@@ -115,6 +133,13 @@ const RefusedCase kRefusedCases[] = {
         "--max-drop cannot be used with --batch: each row gives its own values"},
     {"column_name_is_no_option", {"--max_drop=2"}, "unknown option '--max_drop=2'"},
     {"no_header_with_value", {"--batch", "--no-header=1"}, "--no-header takes no value"},
+    {"unknown_delimiter", {"--batch", "--delimiter=|"}, "--delimiter takes ',', ';' or 'tab', not '|'"},
+    {"tab_character_is_no_delimiter_name", {"--batch", "--delimiter", "\t"},
+        "--delimiter takes ',', ';' or 'tab', not '\\x09'"},
+    {"empty_delimiter", {"--batch", "--delimiter="}, "--delimiter takes ',', ';' or 'tab', not ''"},
+    {"delimiter_without_value", {"--batch", "--delimiter"}, "--delimiter needs a value"},
+    {"delimiter_given_twice", {"--batch", "--delimiter=;", "--delimiter=;"}, "--delimiter is given twice"},
+    {"delimiter_without_batch", {"--delimiter=;"}, "--delimiter is for --batch only"},
 };
 
 class RefusedOptionsTest : public testing::TestWithParam<RefusedCase> {};

@@ -48,6 +48,9 @@ expect "copper" wirecalc-cli --material c
 expect "1 3" wirecalc-cli --phases =
 expect "3" wirecalc-cli --phases 3
 expect "" wirecalc-cli --max-drop ""
+# ";" comes escaped, so that the shell does not end the command there.
+expect ", \\; tab" wirecalc-cli --batch --delimiter =
+expect "tab" wirecalc-cli --batch --delimiter t
 expect "--max-drop=" wirecalc-cli --max
 expect "--no-header" wirecalc-cli --batch --no
 expect "" wirecalc-cli --length ""
@@ -59,6 +62,7 @@ expect "" wirecalc-cli --fault-time ""
 # Where "=" does not break words, the value comes with its option.
 expect "--entry=area --entry=diameter" wirecalc-cli --entry=
 expect "--conductors=2" wirecalc-cli --conductors=2
+expect "--delimiter=, --delimiter=\\; --delimiter=tab" wirecalc-cli --batch --delimiter=
 
 # Every option that --help lists, and nothing else.
 help_options=$("$cli" --help | grep -oE '(^|[[ ,])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u | paste -sd' ')

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/decimal_rounding.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+#include "platform/big_integer.h"
+
+// With t = floor(2 · value / 10^k) = floor(2m · 2^(e - k) · 5^-k), the value
+// rounded half up to units of 10^k is (t + 1) / 2. Where that
+// fits 128 bits, t is a product and a shift, or a shift and one division by
+// 5^k; elsewhere (values far from 1 in extended) the same steps run on a big
+// integer, nested floors giving the one floor.
+
+namespace wirecalc {
+namespace {
+
+__extension__ using UInt128 = unsigned __int128;
+
+constexpr std::uint64_t kSaturated = ~std::uint64_t{0};
+
+// base^0 .. base^(count - 1)
+template<unsigned base, std::size_t count> constexpr std::array<UInt128, count> PowersOf()
+{
+    std::array<UInt128, count> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < count; ++i)
+        powers[i] = powers[i - 1] * base;
+    return powers;
+}
+
+constexpr auto kPowers10 = PowersOf<10, 39>();  // 10^38 < 2^128
+constexpr auto kPowers5 = PowersOf<5, 56>();    // 5^55 < 2^128
+
+int BitWidth(UInt128 x)
+{
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
+}
+
+std::uint64_t Saturated(UInt128 x)
+{
+    return (x >> 64) != 0 ? kSaturated : static_cast<std::uint64_t>(x);
+}
+
+}  // namespace
+
+// floor(2m · 2^(e - k) · 5^-k)
+std::uint64_t DoubledUnits(BinaryMagnitude value, int k)
+{
+    if (value.m == 0)
+        return 0;
+    const UInt128 twice = UInt128{value.m} << 1;  // < 2^65
+    const int shift = value.e - k;
+    if (k <= 0 && k >= -27) {
+        // One 64-bit product (5^27 < 2^63); the doubling joins the shift.
+        const UInt128 scaled = UInt128{value.m} * static_cast<std::uint64_t>(kPowers5[static_cast<std::size_t>(-k)]);
+        const int places = shift + 1;
+        if (places >= 0)
+            return BitWidth(scaled) + places > 64 ? kSaturated : static_cast<std::uint64_t>(scaled << places);
+        return places <= -128 ? 0 : Saturated(scaled >> -places);
+    }
+    if (k > 0 && k < static_cast<int>(kPowers5.size())) {
+        if (shift < 0)
+            return Saturated((shift <= -128 ? 0 : twice >> -shift) / kPowers5[static_cast<std::size_t>(k)]);
+        if (BitWidth(twice) + shift <= 128)
+            return Saturated((twice << shift) / kPowers5[static_cast<std::size_t>(k)]);
+    }
+    platform::BigInteger x(twice);
+    if (k < 0)
+        x.MultiplyByPowerOfFive(-k);
+    if (shift > 0)
+        x.ShiftLeft(shift);
+    if (k > 0)
+        x.DivideByPowerOfFive(k);
+    if (shift < 0)
+        x.ShiftRight(-shift);
+    return x.SaturatedToUInt64();
+}
+
+namespace {
+
+bool AtLeastPowerOfTen(BinaryMagnitude value, int power)
+{
+    // 10^power is whole from 10^0 up: compare the value's floor with it.
+    if (power >= 0 && power <= 38 && value.e + std::bit_width(value.m) <= 128) {
+        const UInt128 whole =
+            value.e >= 0 ? UInt128{value.m} << value.e : UInt128{value.e <= -64 ? 0 : value.m >> -value.e};
+        return whole >= kPowers10[static_cast<std::size_t>(power)];
+    }
+    // value · 10^-power >= 1, that is m · 10^-power >= 2^-e.
+    if (power < 0 && power >= -19) {
+        const UInt128 scaled = UInt128{value.m} * kPowers10[static_cast<std::size_t>(-power)];
+        return value.e >= 0 ? scaled != 0 : BitWidth(scaled) > -value.e;
+    }
+    return DoubledUnits(value, power) >= 2;
+}
+
+}  // namespace
+
+BinaryMagnitude MagnitudeOf(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    return {m, (biased == 0 ? 1 : biased) - 1075};
+}
+
+BinaryMagnitude MagnitudeOf(Extended value)
+{
+    if (value == 0.0L)
+        return {};
+    int exponent = 0;
+    const Extended fraction = std::frexp(std::fabs(value), &exponent);
+    return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
+}
+
+int DecimalExponent(BinaryMagnitude value)
+{
+    // value lies in [2^b, 2^(b+1)); 1292913986 / 2^32 is log10(2) closely
+    // enough for a first guess within one of the answer.
+    const int b = value.e + std::bit_width(value.m) - 1;
+    auto exponent = static_cast<int>((std::int64_t{b} * 1292913986) >> 32);
+    if (AtLeastPowerOfTen(value, exponent + 1)) {
+        do
+            ++exponent;
+        while (AtLeastPowerOfTen(value, exponent + 1));
+    } else {
+        while (!AtLeastPowerOfTen(value, exponent))
+            --exponent;
+    }
+    return exponent;
+}
+
+std::uint64_t RoundToUnit(BinaryMagnitude value, int unitExponent)
+{
+    return (DoubledUnits(value, unitExponent) + 1) / 2;
+}
+
+DecimalNumber RoundToSignificant(BinaryMagnitude value, int digits)
+{
+    int unit = DecimalExponent(value) - digits + 1;
+    std::uint64_t n = RoundToUnit(value, unit);
+    if (n == static_cast<std::uint64_t>(kPowers10[static_cast<std::size_t>(digits)])) {
+        n /= 10;
+        ++unit;
+    }
+    return {n, unit};
+}
+
+DecimalNumber RoundToUnit(DecimalNumber value, int unitExponent)
+{
+    if (unitExponent <= value.exponent)
+        return value;
+    const int drop = unitExponent - value.exponent;
+    // n < 2^64 lies below half of 10^20.
+    if (drop >= 20)
+        return {0, unitExponent};
+    const auto divisor = static_cast<std::uint64_t>(kPowers10[static_cast<std::size_t>(drop)]);
+    const std::uint64_t quotient = value.n / divisor;
+    const std::uint64_t remainder = value.n % divisor;
+    return {remainder >= divisor - remainder ? quotient + 1 : quotient, unitExponent};
+}
+
+}  // namespace wirecalc
