@@ -124,6 +124,12 @@ int DecimalExponent(BinaryMagnitude value)
     // enough for a first guess within one of the answer.
     const int b = value.e + std::bit_width(value.m) - 1;
     auto exponent = static_cast<int>((std::int64_t{b} * 1292913986) >> 32);
+    // From 1 up to 2^128 the floor has b + 1 bits and the guess is at most
+    // one too low: one comparison decides.
+    if (b >= 0 && b < 128) {
+        const UInt128 whole = value.e >= 0 ? UInt128{value.m} << value.e : UInt128{value.m >> -value.e};
+        return exponent + (exponent < 38 && whole >= kPowers10[static_cast<std::size_t>(exponent + 1)] ? 1 : 0);
+    }
     if (AtLeastPowerOfTen(value, exponent + 1)) {
         do
             ++exponent;

@@ -30,10 +30,22 @@ int DigitCount(std::uint64_t n)
 // Writes `part` so that it ends at `end`; returns where it starts.
 char* PutBefore(char* end, std::string_view part)
 {
+    if (part.size() == 1) {
+        *--end = part[0];
+        return end;
+    }
     end -= part.size();
     for (std::size_t i = 0; i < part.size(); ++i)
         end[i] = part[i];
     return end;
+}
+
+// n's last digit, which it then drops.
+char TakeLastDigit(std::uint64_t& n)
+{
+    const auto digit = static_cast<char>('0' + n % 10);
+    n /= 10;
+    return digit;
 }
 
 }  // namespace
@@ -43,40 +55,30 @@ void AppendFixedForm(std::string& text, bool negative, DecimalNumber value, cons
 {
     const bool minus = negative && value.n != 0;
     const int top = std::max(value.exponent + DigitCount(value.n) - 1, layout.minIntegerDigits - 1);
-    const int groups = layout.grouping && top > 0 ? top / 3 : 0;
+    const bool grouped = layout.grouping && top >= 3;
     const std::size_t length = (minus ? 1 : 0) + static_cast<std::size_t>(top + 1) +
-        static_cast<std::size_t>(groups) * separators.thousands.size() +
+        (grouped ? static_cast<std::size_t>(top / 3) * separators.thousands.size() : 0) +
         (layout.decimals > 0 ? separators.decimal.size() + static_cast<std::size_t>(layout.decimals) : 0);
-    // Written backwards, from the last decimal up, taking n's digits in turn,
-    // on the stack unless a pattern asks for very many places.
-    std::array<char, 64> small;
-    std::string large;
-    if (length > small.size())
-        large.resize(length);
-    char* const begin = length > small.size() ? large.data() : small.data();
-    char* out = begin + length;
+    // Written backwards in its place, from the last decimal up, taking n's
+    // digits in turn; places below n's last digit and above its first are zeros.
+    const std::size_t start = text.size();
+    text.resize(start + length);
+    char* out = text.data() + start + length;
     std::uint64_t n = value.n;
-    const auto digitAt = [&](int place) {
-        if (place < value.exponent)
-            return '0';
-        const auto digit = static_cast<char>('0' + n % 10);
-        n /= 10;
-        return digit;
-    };
-    for (int place = -layout.decimals; place < 0; ++place)
-        *--out = digitAt(place);
+    int place = -layout.decimals;
+    for (; place < 0; ++place)
+        *--out = place < value.exponent ? '0' : TakeLastDigit(n);
     if (layout.decimals > 0)
         out = PutBefore(out, separators.decimal);
-    for (int place = 0, inGroup = 0; place <= top; ++place, ++inGroup) {
-        if (groups > 0 && inGroup == 3) {
+    for (int inGroup = 0; place <= top; ++place, ++inGroup) {
+        if (grouped && inGroup == 3) {
             out = PutBefore(out, separators.thousands);
             inGroup = 0;
         }
-        *--out = digitAt(place);
+        *--out = place < value.exponent ? '0' : TakeLastDigit(n);
     }
     if (minus)
         *--out = '-';
-    text.append(begin, length);
 }
 
 void AppendExponentForm(std::string& text, bool negative, DecimalNumber value, std::string_view point)
