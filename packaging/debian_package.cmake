@@ -22,4 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WIRECALC_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# Every time stamp in the package is the release's, so that the same build
+# packs to the same bytes whenever it is packed.
+configure_file(release_time.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/release_time.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/release_time.cmake)
 include(CPack)
