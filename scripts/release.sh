@@ -73,6 +73,7 @@ git -c tar.umask=0022 -c core.autocrlf=false -c core.eol=lf \
 
 echo "== the Debian package ==" >&2
 linux_build=build/dist-linux
+mkdir -p build
 scripts/install-deps.sh >&2
 cmake -S . -B "$linux_build" -Wno-dev -DCMAKE_BUILD_TYPE=Release -DWIRECALC_WERROR=ON \
   -DBUILD_TESTING=OFF -DWIRECALC_BUILD_BENCHMARKS=OFF >"$linux_build.configure.log" 2>&1 ||
