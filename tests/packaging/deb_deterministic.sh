@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The same build packs to the same Debian package whenever it is packed:
 # two packs, the second at a later second than the first, are the same
-# bytes, and every file in it carries the time of the changelog's newest
-# entry.
-# Usage: deb_deterministic.sh CPACK BUILD_DIR CHANGELOG
+# bytes, every file in it carries the time of the changelog's newest entry,
+# and no file names the source or build folder.
+# Usage: deb_deterministic.sh CPACK BUILD_DIR SOURCE_DIR
 set -euo pipefail
-cpack=$1 build=$2 changelog=$3
+cpack=$1 build=$2 source_dir=$3
+changelog=$source_dir/changelog
 compare=$(dirname "$0")/../../scripts/release/compare.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -33,4 +34,10 @@ for part in data control; do
   undated=$(TZ=UTC tar -tvf "$scratch/$part.tar" --full-time | grep -vF " $release " || true)
   [ -z "$undated" ] || { echo "files of the package's $part not dated $release:"; echo "$undated"; exit 1; }
 done
-echo "$(basename "${one[0]}"): the same bytes in two packs, every file dated $release"
+dpkg-deb -R "${one[0]}" "$scratch/unpacked"
+build=$(cd "$build" && pwd)
+for folder in "$source_dir" "$build"; do
+  naming=$(grep -r -l -a -F "$folder" "$scratch/unpacked" || true)
+  [ -z "$naming" ] || { echo "files of the package name $folder:"; echo "$naming"; exit 1; }
+done
+echo "$(basename "${one[0]}"): the same bytes in two packs, every file dated $release, no build path"
