@@ -22,7 +22,6 @@
 #   scripts/release.sh --verify-reproducible [OUT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-top=$PWD
 
 mode=release allow_dirty=no out_dir=build/dist
 for argument in "$@"; do
