@@ -32,8 +32,7 @@ for argument in "$@"; do
     *) out_dir=$argument ;;
   esac
 done
-mkdir -p "$out_dir"
-out_dir=$(cd "$out_dir" && pwd)
+out_dir=$(realpath -m "$out_dir")
 
 if [ "$mode" = verify ]; then
   exec scripts/release/verify-reproducible.sh "$out_dir"
@@ -49,6 +48,7 @@ if [ -n "$changes" ]; then
   echo "release.sh: releasing uncommitted changes (--allow-dirty): the packages are of no commit" >&2
 fi
 
+mkdir -p "$out_dir"
 version=$(sed -n 's/^project(wirecalc VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 cmake -DCHANGELOG=changelog -DVERSION="$version" -P packaging/check_changelog_version.cmake >/dev/null
 SOURCE_DATE_EPOCH=$(date -u -d "$(sed -n 's/^ -- .*>  //p' changelog | head -n 1)" +%s)

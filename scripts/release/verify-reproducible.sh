@@ -14,6 +14,7 @@ commit=$(git rev-parse HEAD)
 [ -z "$(git status --porcelain)" ] ||
   echo "verify-reproducible: the tree has uncommitted changes; the clones release the commit $commit without them" >&2
 
+mkdir -p "$out_dir"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/wirecalc-reproducible.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 clones=("$scratch/one/wirecalc" "$scratch/second-clone/somewhere/deeper/wirecalc")
