@@ -21,18 +21,18 @@
 #   scripts/release.sh [--allow-dirty] [OUT_DIR]
 #   scripts/release.sh --verify-reproducible [OUT_DIR]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+top=$(cd "$(dirname "$0")/.." && pwd)
 
-mode=release allow_dirty=no out_dir=build/dist
+mode=release allow_dirty=no out_dir=$top/build/dist
 for argument in "$@"; do
   case $argument in
     --allow-dirty) allow_dirty=yes ;;
     --verify-reproducible) mode=verify ;;
     -*) echo "release.sh: unknown option $argument" >&2; exit 2 ;;
-    *) out_dir=$argument ;;
+    *) out_dir=$(realpath -m "$argument") ;;
   esac
 done
-out_dir=$(realpath -m "$out_dir")
+cd "$top"
 
 if [ "$mode" = verify ]; then
   exec scripts/release/verify-reproducible.sh "$out_dir"
