@@ -48,6 +48,8 @@ if [ -n "$changes" ]; then
   echo "release.sh: releasing uncommitted changes (--allow-dirty): the packages are of no commit" >&2
 fi
 
+# cpack writes the Debian package's members with the modes the umask gives.
+umask 022
 mkdir -p "$out_dir"
 version=$(sed -n 's/^project(wirecalc VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 cmake -DCHANGELOG=changelog -DVERSION="$version" -P packaging/check_changelog_version.cmake >/dev/null
