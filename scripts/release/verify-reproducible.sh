@@ -33,10 +33,12 @@ done
 
 differences=0
 echo
-printf '%-28s %-64s %s\n' artifact "sha256 in clone one" "in clone two"
+echo "sha256 of each artifact in the two clones:"
 while read -r sum name; do
   other=$(awk -v name="$name" '$2 == name { print $1 }' "$out_dir/two/SHA256SUMS")
-  printf '%-28s %s %s\n' "$name" "$sum" "$([ "$sum" = "$other" ] && echo identical || echo "${other:-missing}")"
+  echo "$name"
+  echo "  one: $sum"
+  echo "  two: ${other:-missing} $([ "$sum" = "$other" ] && echo identical || echo DIFFERS)"
 done <"$out_dir/one/SHA256SUMS"
 while read -r _ name; do
   scripts/release/compare.sh "$out_dir/one/$name" "$out_dir/two/$name" || differences=$((differences + 1))
