@@ -97,7 +97,7 @@ scripts/windows/make-zip.sh "$windows_build" "$out_dir" >/dev/null
 signed="unsigned (no WIRECALC_SIGN_PKCS12)"
 [ -z "${WIRECALC_SIGN_PKCS12:-}" ] || signed="signed with $(basename "$WIRECALC_SIGN_PKCS12")"
 echo
-echo "wirecalc $version released into $out_dir; the Windows programs and packages $signed:"
+echo "wirecalc $version released into $out_dir on Debian $(cat /etc/debian_version); the Windows programs and packages $signed:"
 (cd "$out_dir" && ls -l --time-style=+ "${artifacts[@]}" SHA256SUMS | awk '{ printf "  %-30s %10d bytes\n", $NF, $5 }')
 echo "SHA256SUMS:"
 sed 's/^/  /' "$out_dir/SHA256SUMS"
