@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the newest entry of a Debian-format changelog: its version and the
 # day of its trailer line as YYYY-MM-DD (the release date of the metainfo and
-# the manual pages).
+# the manual pages); with a fourth argument, also that line's time in seconds
+# since 1970 (SOURCE_DATE_EPOCH, the time stamp of every file a package holds).
 function(wirecalc_read_changelog changelog version_var date_var)
   file(STRINGS ${changelog} lines)
   set(version "")
@@ -9,11 +10,12 @@ function(wirecalc_read_changelog changelog version_var date_var)
   foreach(line IN LISTS lines)
     if(version STREQUAL "" AND line MATCHES "^[a-z0-9][a-z0-9.+-]* \\(([^)]+)\\)")
       set(version ${CMAKE_MATCH_1})
-    elseif(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-      set(day ${CMAKE_MATCH_1})
-      set(year ${CMAKE_MATCH_3})
+    elseif(line MATCHES "^ -- .*>  ([A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) .*)$")
+      set(stamp ${CMAKE_MATCH_1})
+      set(day ${CMAKE_MATCH_2})
+      set(year ${CMAKE_MATCH_4})
       set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-      list(FIND months ${CMAKE_MATCH_2} month)
+      list(FIND months ${CMAKE_MATCH_3} month)
       if(month LESS 0)
         message(FATAL_ERROR "${changelog}: unknown month in '${line}'")
       endif()
@@ -34,4 +36,12 @@ function(wirecalc_read_changelog changelog version_var date_var)
   endif()
   set(${version_var} ${version} PARENT_SCOPE)
   set(${date_var} ${date} PARENT_SCOPE)
+  if(ARGC GREATER 3)
+    execute_process(COMMAND date -u -d "${stamp}" +%s
+      OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "${changelog}: the date '${stamp}' is no time")
+    endif()
+    set(${ARGV3} ${epoch} PARENT_SCOPE)
+  endif()
 endfunction()

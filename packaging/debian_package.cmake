@@ -22,4 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WIRECALC_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# Every time stamp in the package is the release's and its folders' modes
+# are the same whatever the umask, so that the same build packs to the same
+# bytes whenever and by whomever it is packed.
+configure_file(release_time.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/release_time.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/release_time.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/open_folders.cmake)
 include(CPack)

@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev
   googletest wine wine64 zip unzip
   nsis wixl osslsigncode openssl                     # the installer, the MSI, signing
+  python3-olefile                                     # the MSI's summary information dated by the release
   python3                                             # runs the tests, rerunning only Wine's own failures
   imagemagick                                         # the program icon
   fonts-wine fonts-liberation fonts-dejavu-core       # the window tests' faces

@@ -26,22 +26,25 @@ googletest=$("$here/build-googletest.sh" | tail -n 1)
 qt=$("$here/build-qt.sh" | tail -n 1)
 
 # Wine keeps its state in a prefix of this run's own, so runs never meet;
-# made before the tests, so no test pays for setting it up.
-export WINEPREFIX
-WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/wirecalc-wine.XXXXXX")
-export WINEDEBUG=-all
-# No menu entries or file associations of the installer test on the host's
-# desktop.
-export WINEDLLOVERRIDES=winemenubuilder.exe=d
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-}
-trap cleanup EXIT
-wineboot --init >/dev/null 2>&1
-# Windows draw on the X display when there is one (the real-window tests),
-# else on Wine's null driver (the offscreen window tests).
-wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f >/dev/null 2>&1
+# made before the tests, so no test pays for setting it up. A build of the
+# programs alone runs nothing under Wine.
+if [ "$testing" = ON ]; then
+  export WINEPREFIX
+  WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/wirecalc-wine.XXXXXX")
+  export WINEDEBUG=-all
+  # No menu entries or file associations of the installer test on the host's
+  # desktop.
+  export WINEDLLOVERRIDES=winemenubuilder.exe=d
+  cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+  }
+  trap cleanup EXIT
+  wineboot --init >/dev/null 2>&1
+  # Windows draw on the X display when there is one (the real-window tests),
+  # else on Wine's null driver (the offscreen window tests).
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f >/dev/null 2>&1
+fi
 
 # CMake keeps the package folders it found first: a build folder made
 # against another library build (another Qt configuration, say) is
@@ -64,7 +67,7 @@ cmake "${fresh[@]}" -S . -B "$build_dir" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Re
   >"$build_dir.configure.log" 2>&1 \
   || { cat "$build_dir.configure.log"; exit 1; }
 cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
-if [ "$test" = yes ]; then
+if [ "$testing" = ON ]; then
   # A Wine program now and then fails before it starts, its loader losing
   # the connection to Wine's server: such a test, and only such a one, runs
   # once more ("rerun: wine loader lost its server" in the log; the count in

@@ -9,6 +9,8 @@ set -euo pipefail
 name=wirecalc-$version-win64
 zip=$out_dir/$name.zip
 mv "$stage" "$stage.tmp" && mkdir "$stage" && mv "$stage.tmp" "$stage/$name"
+date_files "$stage/$name"
 rm -f "$zip"
-(cd "$stage" && zip -q -r -X "$zip" "$name")
+# In name order, without the owner's ids or extra time fields (-X).
+(cd "$stage" && find "$name" | LC_ALL=C sort | zip -q -X -@ "$zip")
 echo "$zip"

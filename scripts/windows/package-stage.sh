@@ -4,7 +4,10 @@
 # package beside the build in it): installs that Windows build
 # into a scratch folder, $stage, that goes when the script ends, and signs its
 # programs when a certificate is given (sign.sh). Sets build_dir, version,
-# icon, out_dir, and sign_files, which signs a package the same way.
+# icon, out_dir, source_date_epoch, sign_files, which signs a package the same
+# way, and date_files. Every file packed is dated by the release (the
+# changelog's newest entry), its permissions set plainly and the packing done
+# in UTC, so that the same build packs to the same bytes.
 set -euo pipefail
 package_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build_dir=${1:-$package_scripts/../../build/windows}
@@ -17,6 +20,7 @@ out_dir=${2:-$build_dir}
 mkdir -p "$out_dir"
 out_dir=$(cd "$out_dir" && pwd)
 . "$build_dir/packaging/package.conf"
+export SOURCE_DATE_EPOCH=$source_date_epoch TZ=UTC
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -32,3 +36,9 @@ else
   sign_files() { :; }
 fi
 sign_files "$stage/wirecalc.exe" "$stage/wirecalc-cli.exe"
+
+date_files() {  # folder
+  chmod -R u=rwX,go=rX "$1"
+  find "$1" -exec touch -h -d "@$source_date_epoch" {} +
+}
+date_files "$stage"

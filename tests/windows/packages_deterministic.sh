@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The same build packs to the same installer, MSI and zip whenever it is
+# packed: two rounds of packing, the second at least two seconds after the
+# first began (the zip's times count in steps of two seconds), give the same
+# bytes, every file in the zip carries the time of the changelog's newest
+# entry, and none names the source or build folder.
+# Usage: packages_deterministic.sh SCRIPTS_DIR BUILD_DIR SOURCE_DIR
+set -euo pipefail
+scripts=$1 build_dir=$2 source_dir=$3
+changelog=$source_dir/changelog
+compare=$(dirname "$0")/../../scripts/release/compare.sh
+unset WIRECALC_SIGN_PKCS12  # a signature carries the time of signing
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+for round in one two; do
+  started=$(date +%s)
+  for package in installer msi zip; do
+    "$scripts/make-$package.sh" "$build_dir" "$scratch/$round" >/dev/null 2>"$scratch/$round-$package.log" ||
+      { cat "$scratch/$round-$package.log"; echo "make-$package.sh failed"; exit 1; }
+  done
+  left=$((started + 2 - $(date +%s)))
+  [ "$left" -le 0 ] || sleep "$left"
+done
+packages=$(cd "$scratch/one" && ls)
+[ "$(wc -l <<<"$packages")" -eq 3 ] || { echo "expected three packages, found: $packages"; exit 1; }
+status=0
+for package in $packages; do
+  "$compare" "$scratch/one/$package" "$scratch/two/$package" || status=1
+done
+[ "$status" -eq 0 ] || { echo "two packs of one build differ"; exit 1; }
+
+release=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$changelog" | head -n 1)" '+%Y%m%d.%H%M%S')
+undated=$(TZ=UTC unzip -Z -T "$scratch"/one/*.zip | grep '^[-d]' | grep -vF " $release " || true)
+[ -z "$undated" ] || { echo "files of the zip not dated $release:"; echo "$undated"; exit 1; }
+unzip -q "$scratch"/one/*.zip -d "$scratch/unpacked"
+build_dir=$(cd "$build_dir" && pwd)
+for folder in "$source_dir" "$build_dir"; do
+  naming=$(grep -r -l -a -F "$folder" "$scratch/unpacked" || true)
+  [ -z "$naming" ] || { echo "files of the zip name $folder:"; echo "$naming"; exit 1; }
+done
+echo "$(echo $packages): the same bytes in two packs, the zip's files dated $release, no build path"
