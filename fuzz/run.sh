@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (address and undefined-behaviour
-# sanitizers) against the pure core, the field rules and the pieces of
-# wirecalc-cli, and runs each for a given time.
+# sanitizers) against the pure core, the field rules, the sizing layer and
+# the pieces of wirecalc-cli, and runs each for a given time.
 # Usage: fuzz/run.sh SECONDS_PER_TARGET [BUILD_DIR] [TARGET]
 #        fuzz/run.sh --smoke [BUILD_DIR]     (3,000 runs each: does it build and run)
 # Corpora grow in BUILD_DIR/corpus/<target>; crashes land in BUILD_DIR/findings.
@@ -21,10 +21,13 @@ flags=(-std=c++20 -O1 -g -fno-sanitize-recover=undefined -I"$root" "${warnings[@
 # The version --version shows, from the one place that sets it.
 version=$(sed -n 's/^project(wirecalc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
+# The sizing layer's tables, embedded as the CMake build embeds them.
+cmake -DDATA_DIR="$root/sizing/data" -DOUTPUT="$out/sizing/embedded_tables.cpp" -P "$root/sizing/embed_tables.cmake"
+
 # The code under test, built once into one library for all targets.
 objects=()
 for source in "$root"/platform/linux/*.cpp "$root"/platform/*.cpp "$root"/calc/*.cpp "$root"/numeric_field/*.cpp \
-  "$root"/cli/*.cpp; do
+  "$root"/sizing/*.cpp "$out"/sizing/embedded_tables.cpp "$root"/cli/*.cpp; do
   [ "$(basename "$source")" = main.cpp ] && continue
   object="$out/objects/$(basename "$(dirname "$source")")-$(basename "$source" .cpp).o"
   "$clang" "${flags[@]}" -fsanitize=fuzzer-no-link,address,undefined \
