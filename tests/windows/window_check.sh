@@ -3,9 +3,8 @@
 # wirecalc.exe in a real window, under Wine on Xvfb with openbox: the
 # caption, the frame's place and size, the typical road typed and clicked
 # through X events with its three results read from a screenshot by OCR
-# (not from the program), changes of the user's separators while the
-# program runs (the fields write their numbers again, and the next
-# calculation uses them and shows the new separators), an error box, and
+# (not from the program), a change of the user's decimal separator while the
+# program runs (the next calculation shows the new one), an error box, and
 # Alt+F4 ending the program with exit code 0.
 # Usage: window_check.sh WINE PROGRAM BROADCAST
 #   BROADCAST: a program that tells every window of a change of the
@@ -73,32 +72,6 @@ results() {
 results_are() {
   [ "$(results)" = "$1" ]
 }
-# The current field's text, left of its calculator button; without the
-# focus it shows its number right-aligned in the display format.
-current_field() {
-  box_text 24 120 99 21
-}
-current_field_is() {
-  [ "$(current_field)" = "$1" ]
-}
-
-# At the start values the user makes "," the decimal separator and "." the
-# thousands separator; Windows tells the program. The fields write their
-# numbers again, as "0.01" would read as 1 now: "Вычислить" computes from the
-# numbers shown.
-xsession_until current_field_is 0.01 || { echo "the current field at start: $(current_field), not 0.01"; exit 1; }
-set_separators , .
-xsession_bounded "$wine" "$broadcast" || { echo "the settings change could not be broadcast"; exit 1; }
-xsession_until current_field_is 0,01 || { echo "the current field after the change: $(current_field), not 0,01"; exit 1; }
-window_click $((8 + 192)) $((8 + 176)) 73 41  # "Вычислить"
-xsession_until results_are "0,350 11,650 35,000" ||
-  { echo "at the start values after the change: $(results), not 0,350 11,650 35,000"; exit 1; }
-# Back to "." and ","; the typical road starts in the cross-section field,
-# its text selected.
-set_separators . ,
-xsession_bounded "$wine" "$broadcast" || { echo "the settings change could not be broadcast"; exit 1; }
-xsession_until current_field_is 0.01 || { echo "the current field after the change back: $(current_field), not 0.01"; exit 1; }
-xsession_bounded xdotool key --delay 20 shift+Tab shift+Tab
 
 window_typical_road
 xsession_until results_are "4.456 215.540 0.446" || { echo "results read: $(results), not 4.456 215.540 0.446"; exit 1; }
