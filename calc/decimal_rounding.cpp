@@ -47,28 +47,14 @@ std::uint64_t Saturated(UInt128 x)
 
 }  // namespace
 
-// floor(2m · 2^(e - k) · 5^-k)
-std::uint64_t DoubledUnits(BinaryMagnitude value, int k)
+namespace {
+
+// DoubledUnits where neither 64 nor 128 bits hold the steps: nested floors
+// on a big integer give the one floor.
+[[gnu::noinline]] std::uint64_t DoubledUnitsOfBigInteger(BinaryMagnitude value, int k)
 {
-    if (value.m == 0)
-        return 0;
-    const UInt128 twice = UInt128{value.m} << 1;  // < 2^65
+    platform::BigInteger x(UInt128{value.m} << 1);
     const int shift = value.e - k;
-    if (k <= 0 && k >= -27) {
-        // One 64-bit product (5^27 < 2^63); the doubling joins the shift.
-        const UInt128 scaled = UInt128{value.m} * static_cast<std::uint64_t>(kPowers5[static_cast<std::size_t>(-k)]);
-        const int places = shift + 1;
-        if (places >= 0)
-            return BitWidth(scaled) + places > 64 ? kSaturated : static_cast<std::uint64_t>(scaled << places);
-        return places <= -128 ? 0 : Saturated(scaled >> -places);
-    }
-    if (k > 0 && k < static_cast<int>(kPowers5.size())) {
-        if (shift < 0)
-            return Saturated((shift <= -128 ? 0 : twice >> -shift) / kPowers5[static_cast<std::size_t>(k)]);
-        if (BitWidth(twice) + shift <= 128)
-            return Saturated((twice << shift) / kPowers5[static_cast<std::size_t>(k)]);
-    }
-    platform::BigInteger x(twice);
     if (k < 0)
         x.MultiplyByPowerOfFive(-k);
     if (shift > 0)
@@ -78,6 +64,42 @@ std::uint64_t DoubledUnits(BinaryMagnitude value, int k)
     if (shift < 0)
         x.ShiftRight(-shift);
     return x.SaturatedToUInt64();
+}
+
+}  // namespace
+
+// floor(2m · 2^(e - k) · 5^-k)
+std::uint64_t DoubledUnitsOfAnyValue(BinaryMagnitude value, int k)
+{
+    if (value.m == 0)
+        return 0;
+    // The doubling joins the shift.
+    const int places = value.e - k + 1;
+    if (k <= 0 && k >= -27) {
+        // One 64 × 64-bit product (5^27 < 2^63).
+        const UInt128 scaled = UInt128{value.m} * static_cast<std::uint64_t>(kPowers5[static_cast<std::size_t>(-k)]);
+        if (places >= 0)
+            return BitWidth(scaled) + places > 64 ? kSaturated : static_cast<std::uint64_t>(scaled << places);
+        return places <= -128 ? 0 : Saturated(scaled >> -places);
+    }
+    if (k > 0 && k <= 27) {
+        // The shift first, then one 64-bit division where the shifted
+        // significand fits 64 bits.
+        const auto divisor = static_cast<std::uint64_t>(kPowers5[static_cast<std::size_t>(k)]);
+        if (places <= 0)
+            return places <= -64 ? 0 : (value.m >> -places) / divisor;
+        if (std::bit_width(value.m) + places <= 64)
+            return (value.m << places) / divisor;
+    }
+    if (k > 0 && k < static_cast<int>(kPowers5.size())) {
+        const UInt128 twice = UInt128{value.m} << 1;  // < 2^65
+        const int shift = places - 1;
+        if (shift < 0)
+            return Saturated((shift <= -128 ? 0 : twice >> -shift) / kPowers5[static_cast<std::size_t>(k)]);
+        if (BitWidth(twice) + shift <= 128)
+            return Saturated((twice << shift) / kPowers5[static_cast<std::size_t>(k)]);
+    }
+    return DoubledUnitsOfBigInteger(value, k);
 }
 
 namespace {
@@ -100,15 +122,6 @@ bool AtLeastPowerOfTen(BinaryMagnitude value, int power)
 
 }  // namespace
 
-BinaryMagnitude MagnitudeOf(double value)
-{
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-    return {m, (biased == 0 ? 1 : biased) - 1075};
-}
-
 BinaryMagnitude MagnitudeOf(Extended value)
 {
     if (value == 0.0L)
@@ -125,7 +138,12 @@ int DecimalExponent(BinaryMagnitude value)
     const int b = value.e + std::bit_width(value.m) - 1;
     auto exponent = static_cast<int>((std::int64_t{b} * 1292913986) >> 32);
     // From 1 up to 2^128 the floor has b + 1 bits and the guess is at most
-    // one too low: one comparison decides.
+    // one too low: one comparison decides, in 64 bits where the floor fits.
+    if (b >= 0 && b < 64) {
+        const std::uint64_t whole = value.e >= 0 ? value.m << value.e : value.m >> -value.e;
+        return exponent +
+            (whole >= static_cast<std::uint64_t>(kPowers10[static_cast<std::size_t>(exponent + 1)]) ? 1 : 0);
+    }
     if (b >= 0 && b < 128) {
         const UInt128 whole = value.e >= 0 ? UInt128{value.m} << value.e : UInt128{value.m >> -value.e};
         return exponent + (exponent < 38 && whole >= kPowers10[static_cast<std::size_t>(exponent + 1)] ? 1 : 0);

@@ -3,11 +3,31 @@
 // The one rounding behind every number text: an exact binary value to a
 // multiple of a power of ten, half away from zero, by integer arithmetic on
 // its significand and exponent.
+#include <array>
+#include <bit>
 #include <cstdint>
 
 #include "calc/extended.h"
 
 namespace wirecalc {
+
+// 10^0 .. 10^19, every power of ten below 2^64.
+inline constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// The count of n's decimal digits, none for 0. 1233 / 4096 is log10(2)
+// closely enough that the guess from the bit width is the count or one less.
+// Example: DigitCount(999) == 3.
+inline int DigitCount(std::uint64_t n)
+{
+    const int guess = (std::bit_width(n) * 1233) >> 12;
+    return guess + (n >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
 
 // A finite magnitude m · 2^e.
 struct BinaryMagnitude {
@@ -16,8 +36,15 @@ struct BinaryMagnitude {
 };
 
 // The magnitude of a finite value (its sign dropped).
-BinaryMagnitude MagnitudeOf(double value);
 BinaryMagnitude MagnitudeOf(Extended value);
+inline BinaryMagnitude MagnitudeOf(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    return {m, (biased == 0 ? 1 : biased) - 1075};
+}
 
 // n · 10^exponent.
 struct DecimalNumber {
@@ -34,10 +61,37 @@ int DecimalExponent(BinaryMagnitude value);
 // Example: RoundToUnit(MagnitudeOf(0.0625), -3) == 63.
 std::uint64_t RoundToUnit(BinaryMagnitude value, int unitExponent);
 
+// 5^0 .. 5^27, every power of five below 2^63.
+inline constexpr auto kPowersOfFive = [] {
+    std::array<std::uint64_t, 28> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 5;
+    return powers;
+}();
+
+// DoubledUnits for every value and unit, without its inline shortcut.
+std::uint64_t DoubledUnitsOfAnyValue(BinaryMagnitude value, int unitExponent);
+
 // floor(2 · value / 10^unitExponent), from which both roundings follow:
 // (t + 1) / 2 half away from zero, t / 2 down. 2^64 - 1 stands for anything
 // larger. Example: DoubledUnits(MagnitudeOf(0.0625), -3) == 125.
-std::uint64_t DoubledUnits(BinaryMagnitude value, int unitExponent);
+inline std::uint64_t DoubledUnits(BinaryMagnitude value, int unitExponent)
+{
+    // Inline for the figures' units, 1 down to 10^-27, where the count lies
+    // below 2^64: 2m · 5^-k · 2^(e - k) is one 64 × 64-bit product and a shift.
+    if (unitExponent <= 0 && unitExponent >= -27) {
+        __extension__ using UInt128 = unsigned __int128;
+        const UInt128 scaled = UInt128{value.m} * kPowersOfFive[static_cast<std::size_t>(-unitExponent)];
+        const int places = value.e - unitExponent + 1;
+        if (places < 0 && places > -128) {
+            const UInt128 units = scaled >> -places;
+            if ((units >> 64) == 0)
+                return static_cast<std::uint64_t>(units);
+        }
+    }
+    return DoubledUnitsOfAnyValue(value, unitExponent);
+}
 
 // The value (not zero) rounded half away from zero to `digits` (1 to 18)
 // significant digits; a carry to the next power of ten is written with

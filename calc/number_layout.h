@@ -2,11 +2,14 @@
 #pragma once
 // The one writer of number texts: a rounded decimal number in fixed or
 // exponent form, with the user's separators.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "calc/decimal_rounding.h"
+#include "calc/digit_writing.h"
 #include "calc/locale_separators.h"
 
 namespace wirecalc {
@@ -17,20 +20,12 @@ struct FixedLayout {
     bool grouping = true;      // the thousands separator between groups of three
 };
 
-// Appends `value` as "-12,345.678"; its last digit must lie within the
-// layout's decimals. No minus sign on zero.
-// Example: {12345678, -3} with {3, 1, true} and {".", ","} adds "12,345.678".
-void AppendFixedForm(std::string& text, bool negative, DecimalNumber value, const FixedLayout& layout,
-    const LocaleSeparators& separators);
-
-// Appends a value that is not zero as "-1.2346E5": its first digit, `point`
-// and the other digits without trailing zeros, "E" and the exponent.
-// Example: {123460, 0} with "," adds "1,2346E5".
-void AppendExponentForm(std::string& text, bool negative, DecimalNumber value, std::string_view point);
-
 // The point of the results' exponent form: the decimal separator, or "."
 // when that is empty, since "12346E5" would read as another number.
-std::string_view ExponentPoint(const LocaleSeparators& separators);
+inline std::string_view ExponentPoint(const LocaleSeparators& separators)
+{
+    return separators.decimal.empty() ? std::string_view(".") : std::string_view(separators.decimal);
+}
 
 // Appends "NAN", "INF" or "-INF" for what is no number; false, appending
 // nothing, for a finite value.
@@ -44,6 +39,87 @@ template<typename Value> bool AppendNonFinite(std::string& text, Value value)
         return false;
     }
     return true;
+}
+
+// The writers are inline: each rule calls them with a constant layout,
+// which the compiler folds into the rule's own code.
+
+// Appends `value` as "-12,345.678"; its last digit must lie within the
+// layout's decimals. No minus sign on zero.
+// Example: {12345678, -3} with {3, 1, true} and {".", ","} adds "12,345.678".
+inline void AppendFixedForm(std::string& text, bool negative, DecimalNumber value, const FixedLayout& layout,
+    const LocaleSeparators& separators)
+{
+    const bool minus = negative && value.n != 0;
+    const int top = std::max(value.exponent + DigitCount(value.n) - 1, layout.minIntegerDigits - 1);
+    const auto decimals = static_cast<std::size_t>(layout.decimals);
+    const std::string_view point = decimals > 0 ? std::string_view(separators.decimal) : std::string_view();
+    const std::string_view thousands =
+        layout.grouping && top >= 3 ? std::string_view(separators.thousands) : std::string_view();
+    const std::size_t groups = thousands.empty() ? 0 : static_cast<std::size_t>(top / 3);
+    const std::size_t length =
+        (minus ? 1 : 0) + static_cast<std::size_t>(top + 1) + decimals + point.size() + groups * thousands.size();
+    // Every place starts as a zero; the separators go to their places, then
+    // n's digits from its last place up.
+    const std::size_t start = text.size();
+    text.append(length, '0');
+    char* const first = text.data() + start;
+    if (minus)
+        *first = '-';
+    char* const wholeEnd = first + length - decimals - point.size();
+    digits::PutBefore(wholeEnd + point.size(), point);
+    char* groupStart = wholeEnd;
+    for (std::size_t group = 0; group < groups; ++group)
+        groupStart = digits::PutBefore(groupStart - 3, thousands);
+
+    std::uint64_t n = value.n;
+    int place = value.exponent;
+    char* out = wholeEnd + point.size() - std::min(place, 0);
+    for (; place <= -3 && n != 0; place += 3, n /= 1000) {
+        out -= 3;
+        digits::PutGroupBefore(out + 3, n % 1000);
+    }
+    for (; place < 0 && n != 0; ++place)
+        *--out = digits::TakeLastDigit(n);
+    if (n != 0)
+        digits::PutWholeDigits(wholeEnd, place, n, thousands.size());
+}
+
+// Appends a value that is not zero as "-1.2346E5": its first digit, `point`
+// and the other digits without trailing zeros, "E" and the exponent.
+// Example: {123460, 0} with "," adds "1,2346E5".
+inline void AppendExponentForm(std::string& text, bool negative, DecimalNumber value, std::string_view point)
+{
+    // The count of digits and that of the trailing zeros are independent
+    // steps, which the processor runs side by side.
+    const int count = DigitCount(value.n);
+    std::uint64_t kept = value.n;
+    int dropped = 0;
+    for (; kept != 0 && kept % 10 == 0; kept /= 10)
+        ++dropped;
+    const int keptCount = count - dropped;
+    const int exponent = value.exponent + count - 1;
+    const auto exponentMagnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
+    const int exponentDigits = exponentMagnitude < 10 ? 1
+        : exponentMagnitude < 100                     ? 2
+        : exponentMagnitude < 1000                    ? 3
+                                                      : DigitCount(exponentMagnitude);
+    const std::size_t pointSize = keptCount > 1 ? point.size() : 0;
+    const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(keptCount) + pointSize + 1 +
+        (exponent < 0 ? 1 : 0) + static_cast<std::size_t>(exponentDigits);
+    const std::size_t start = text.size();
+    text.append(length, '0');
+    char* out = text.data() + start;
+    if (negative)
+        *out++ = '-';
+    // The digits go where the point leaves the others; the first moves ahead of it.
+    digits::PutDigitsBefore(out + pointSize + keptCount, kept);
+    *out = out[pointSize];
+    out = digits::PutBefore(out + 1 + pointSize, point.substr(0, pointSize)) + pointSize + keptCount - 1;
+    *out++ = 'E';
+    if (exponent < 0)
+        *out++ = '-';
+    digits::PutDigitsBefore(out + exponentDigits, exponentMagnitude);
 }
 
 }  // namespace wirecalc

@@ -21,8 +21,11 @@ TEST(DecimalExponent, FindsThePowerOfTenBelow)
         {10.0, 1},
         {99999.9, 4},
         {100000.0, 5},
-        {0.1, -1},      // the double lies just above 1/10
-        {0.09999, -2},  //
+        {0.1, -1},                     // the double lies just above 1/10
+        {0.09999, -2},                 //
+        {9223372036854775808.0, 18},   // 2^63
+        {1e19, 19},                    // the double lies just above 10^19
+        {18446744073709549568.0, 19},  // the largest double below 2^64
         {DBL_MAX, 308},
         {std::numeric_limits<double>::denorm_min(), -324},
     };
@@ -44,6 +47,30 @@ TEST(RoundToUnit, RoundsTheExactValueHalfAwayFromZero)
     EXPECT_EQ(RoundToUnit(MagnitudeOf(LDBL_TRUE_MIN), -4951), 4u);  // 3.645...E-4951
     EXPECT_EQ(RoundToUnit(MagnitudeOf(0.0), -3), 0u);
     EXPECT_EQ(DoubledUnits(MagnitudeOf(0.0625), -3), 125u);
+}
+
+// Each way of counting: a product within 64 bits, one beyond them, a 64-bit
+// division after a shift either way, and the big integer. Counts from the
+// doubles' exact values with Python's fractions.
+TEST(DoubledUnits, CountsDoubledUnitsOfEverySize)
+{
+    const struct {
+        double value;
+        int unit;
+        std::uint64_t doubledUnits;
+    } rows[] = {
+        {9e15, -3, 18000000000000000000u},
+        {1e16, -3, 18446744073709551615u},  // 2 × 10^19 does not fit: saturated
+        {1e-9, -27, 2000000000000000124u},  // 1.00000000000000006228...E-9
+        {123456.7, 1, 24691u},              // 123456.69999999999709...
+        {1e22, 20, 200u},                   // the significand shifted left, then divided
+        {1e30, 27, 2000u},
+        {1e300, 298, 200u},
+        {1e-300, -302, 200u},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DoubledUnits(MagnitudeOf(row.value), row.unit), row.doubledUnits)
+            << row.value << " in 10^" << row.unit;
 }
 
 TEST(RoundToSignificant, KeepsTheDigitsAndCarries)
