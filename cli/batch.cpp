@@ -83,14 +83,15 @@ struct Layout {
 };
 
 // The layout the header gives, or what is wrong with it.
-std::variant<Layout, std::string> ReadHeader(const CsvReader& reader)
+std::variant<Layout, InputError> ReadHeader(const CsvReader& reader)
 {
     const CsvRecord& record = reader.Record();
     if (record.fault != CsvFault::None)
-        return "the header is not valid CSV: " + FaultText(record.fault);
+        return InputError{std::nullopt, "the header is not valid CSV: " + FaultText(record.fault)};
     if (record.cellCount > kInputColumnCount) {
-        return "the header has " + std::to_string(record.cellCount) + " cells, more than the " +
-            std::to_string(kInputColumnCount) + " known columns " + KnownColumns();
+        return InputError{std::nullopt,
+            "the header has " + std::to_string(record.cellCount) + " cells, more than the " +
+                std::to_string(kInputColumnCount) + " known columns " + KnownColumns()};
     }
     Layout layout;
     layout.cellCount = record.cellCount;
@@ -98,19 +99,22 @@ std::variant<Layout, std::string> ReadHeader(const CsvReader& reader)
         const std::string_view name = reader.Cell(cell);
         const auto known = std::find(kInputColumnNames.begin(), kInputColumnNames.end(), name);
         if (known == kInputColumnNames.end())
-            return "unknown column " + QuoteForMessage(name) + "; the known columns are " + KnownColumns();
+            return InputError{
+                std::nullopt, "unknown column " + QuoteForMessage(name) + "; the known columns are " + KnownColumns()};
         std::optional<std::size_t>& at = layout.cellOf[static_cast<std::size_t>(known - kInputColumnNames.begin())];
         if (at)
-            return "the column " + std::string(name) + " is named twice";
+            return InputError{std::nullopt, "the column " + std::string(name) + " is named twice"};
         at = cell;
     }
     for (const InputColumn required : {InputColumn::Length, InputColumn::Voltage, InputColumn::Current}) {
         if (!layout.Has(required))
-            return "the header has no column " + std::string(kInputColumnNames[static_cast<std::size_t>(required)]);
+            return InputError{std::nullopt,
+                "the header has no column " + std::string(kInputColumnNames[static_cast<std::size_t>(required)])};
     }
     const bool choosesSection = layout.Has(InputColumn::MaxDrop) || layout.Has(InputColumn::Installation);
     if (!layout.Has(InputColumn::Section) && !choosesSection)
-        return "the header has no column section (nor max_drop or installation, to choose it)";
+        return InputError{
+            std::nullopt, "the header has no column section (nor max_drop or installation, to choose it)"};
     if (choosesSection)
         layout.fields.insert(layout.fields.end(), kChoiceFields.begin(), kChoiceFields.end());
     if (layout.Has(InputColumn::Installation))
@@ -136,9 +140,9 @@ public:
             return true;
         }
         headerSeen_ = true;
-        std::variant<Layout, std::string> header = ReadHeader(reader);
-        if (const auto* problem = std::get_if<std::string>(&header)) {
-            err_.Append(ErrorLine("line " + std::to_string(reader.Record().line) + ": " + *problem));
+        std::variant<Layout, InputError> header = ReadHeader(reader);
+        if (const auto* problem = std::get_if<InputError>(&header)) {
+            err_.Append(ErrorLine("line " + std::to_string(reader.Record().line) + ": " + problem->reason));
             return false;
         }
         layout_ = std::get<Layout>(header);
@@ -220,9 +224,9 @@ private:
             } else if (const auto* failed = std::get_if<CalculationFailed>(&outcome)) {
                 AppendFailure(failed->message);
             } else {
-                const BadValue& bad = std::get<BadValue>(outcome);
+                const InputError& bad = std::get<InputError>(outcome);
                 Malformed(
-                    record, std::string(kInputColumnNames[static_cast<std::size_t>(bad.column)]) + ": " + bad.reason);
+                    record, std::string(kInputColumnNames[static_cast<std::size_t>(*bad.column)]) + ": " + bad.reason);
             }
         }
         EndCsvRecord(line_);

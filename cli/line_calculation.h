@@ -10,42 +10,10 @@
 #include <string_view>
 #include <variant>
 
+#include "cli/input_error.h"
 #include "sizing/line_sizing.h"
 
 namespace wirecalc::cli {
-
-// The input columns, in the fixed order of the batch output.
-enum class InputColumn : std::size_t {
-    Length,
-    Voltage,
-    Current,
-    Section,
-    Entry,
-    Material,
-    Conductors,
-    MaxDrop,
-    Phases,
-    PowerFactor,
-    Temperature,
-    Installation,
-    Insulation,
-    Ambient,
-    Circuits,
-    Arrangement,
-    SoilResistivity,
-    ProtectiveDevice,
-    DeviceType,
-    Reactance,
-    FaultCurrent,
-    FaultTime
-};
-inline constexpr std::size_t kInputColumnCount = 22;
-inline constexpr std::array<std::string_view, kInputColumnCount> kInputColumnNames = {"length", "voltage", "current",
-    "section", "entry", "material", "conductors", "max_drop", "phases", "power_factor", "temperature", "installation",
-    "insulation", "ambient", "circuits", "arrangement", "soil_resistivity", "protective_device", "device_type",
-    "reactance", "fault_current", "fault_time"};
-// The window's own inputs, the first columns; the others are the tool's.
-inline constexpr std::size_t kWindowColumnCount = 7;
 
 // The nominal cross-sections of IEC 60228, mm², from which a section is
 // chosen, as sizing::kNominalAreas holds them.
@@ -67,16 +35,11 @@ using LineTexts = std::array<std::string_view, kInputColumnCount>;
 // it; empty for the tool's own columns. Example: StartTextOf(InputColumn::Current) == "0.01".
 std::string_view StartTextOf(InputColumn column);
 
-// A text that is no value of its column, or a column that does not apply.
-// reason names the text: "'abc' is not a valid floating point value".
-struct BadValue {
-    InputColumn column;
-    std::string reason;
-};
-
-// LineResults may still hold a failed design (its fault); CalculationFailed
-// says why Calculate failed or no section is enough.
-using LineOutcome = std::variant<LineResults, BadValue, CalculationFailed>;
+// LineResults may still hold a failed design (its fault); an InputError
+// names the column whose text is no value of it, or that does not apply
+// ("'abc' is not a valid floating point value"); CalculationFailed says why
+// Calculate failed or no section is enough.
+using LineOutcome = std::variant<LineResults, InputError, CalculationFailed>;
 
 // Numbers are converted as a numeric field converts its text, normalisation
 // included, with "." as the decimal separator and no digit grouping: spaces

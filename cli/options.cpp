@@ -58,8 +58,8 @@ struct ReadState {
     bool version = false;
 };
 
-// Reads the arguments into read; returns the error message of the first bad one.
-std::optional<std::string> ReadArguments(std::span<const char* const> arguments, ReadState& read)
+// Reads the arguments into read; returns what is wrong with the first bad one.
+std::optional<InputError> ReadArguments(std::span<const char* const> arguments, ReadState& read)
 {
     Options& options = read.options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -70,7 +70,7 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
         if (column || name == kDelimiterOption) {
             bool& given = column ? read.given[static_cast<std::size_t>(*column)] : read.delimiterGiven;
             if (given)
-                return std::string(name) + " is given twice";
+                return InputError{std::nullopt, std::string(name) + " is given twice"};
             given = true;
             std::string_view value;
             if (equals != std::string_view::npos) {
@@ -78,7 +78,7 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             } else {
-                return std::string(name) + " needs a value";
+                return InputError{std::nullopt, std::string(name) + " needs a value"};
             }
             if (column) {
                 options.values[static_cast<std::size_t>(*column)] = value;
@@ -86,10 +86,11 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
             }
             options.delimiter = DelimiterNamed(value);
             if (!options.delimiter)
-                return std::string(name) + " takes ',', ';' or 'tab', not " + QuoteForMessage(value);
+                return InputError{
+                    std::nullopt, std::string(name) + " takes ',', ';' or 'tab', not " + QuoteForMessage(value)};
         } else if (const std::optional<Flag> flag = FlagOption(name)) {
             if (equals != std::string_view::npos)
-                return std::string(name) + " takes no value";
+                return InputError{std::nullopt, std::string(name) + " takes no value"};
             switch (*flag) {
             case Flag::Batch:
                 options.mode = Options::Mode::Batch;
@@ -111,9 +112,9 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
                 break;
             }
         } else if (argument.starts_with("-")) {
-            return "unknown option " + QuoteForMessage(argument);
+            return InputError{std::nullopt, "unknown option " + QuoteForMessage(argument)};
         } else {
-            return "unexpected argument " + QuoteForMessage(argument);
+            return InputError{std::nullopt, "unexpected argument " + QuoteForMessage(argument)};
         }
     }
     return std::nullopt;
@@ -121,11 +122,11 @@ std::optional<std::string> ReadArguments(std::span<const char* const> arguments,
 
 }  // namespace
 
-std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> arguments)
+std::variant<Options, InputError> ParseOptions(std::span<const char* const> arguments)
 {
     ReadState read;
-    if (std::optional<std::string> error = ReadArguments(arguments, read))
-        return OptionsError{*error};
+    if (std::optional<InputError> error = ReadArguments(arguments, read))
+        return *error;
     Options& options = read.options;
     if (read.help) {
         options.mode = Options::Mode::Help;
@@ -138,15 +139,15 @@ std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> ar
     if (options.mode == Options::Mode::Batch) {
         for (std::size_t i = 0; i < kInputColumnCount; ++i) {
             if (read.given[i]) {
-                return OptionsError{
+                return InputError{std::nullopt,
                     OptionName(InputColumn(i)) + " cannot be used with --batch: each row gives its own values"};
             }
         }
     }
     if (!options.header && options.mode != Options::Mode::Batch)
-        return OptionsError{"--no-header is for --batch only"};
+        return InputError{std::nullopt, "--no-header is for --batch only"};
     if (options.delimiter && options.mode != Options::Mode::Batch)
-        return OptionsError{std::string(kDelimiterOption) + " is for --batch only"};
+        return InputError{std::nullopt, std::string(kDelimiterOption) + " is for --batch only"};
     return options;
 }
 

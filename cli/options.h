@@ -23,15 +23,10 @@ struct Options {
     std::optional<char> delimiter;  // --delimiter
 };
 
-// A bad command line; message says what and where ("unknown option '--lenght'").
-struct OptionsError {
-    std::string message;
-};
-
 // Reads the arguments after the program name. A value option takes
 // "--name=value" or "--name value", the latter also when the value starts
 // with "-" ("--current -1"). Example: {"--batch", "--exact"} gives Batch with exact.
-std::variant<Options, OptionsError> ParseOptions(std::span<const char* const> arguments);
+std::variant<Options, InputError> ParseOptions(std::span<const char* const> arguments);
 
 // The option of a column: "--max-drop" for InputColumn::MaxDrop.
 std::string OptionName(InputColumn column);

@@ -18,9 +18,9 @@ namespace {
 
 int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, OutputBuffer& err)
 {
-    const std::variant<Options, OptionsError> parsed = ParseOptions(arguments);
-    if (const auto* error = std::get_if<OptionsError>(&parsed)) {
-        err.Append(ErrorLine(error->message));
+    const std::variant<Options, InputError> parsed = ParseOptions(arguments);
+    if (const auto* error = std::get_if<InputError>(&parsed)) {
+        err.Append(ErrorLine(error->reason));
         err.Append(kTryHelp);
         return kExitUsageError;
     }

@@ -64,7 +64,7 @@ TEST_P(AcceptedOptionsTest, Reads)
 {
     const AcceptedCase& accepted = GetParam();
     const auto parsed = ParseOptions(accepted.arguments);
-    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<OptionsError>(parsed).message;
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<InputError>(parsed).reason;
     const Options& options = std::get<Options>(parsed);
     EXPECT_EQ(options.mode, accepted.mode);
     LineTexts expected{};
@@ -95,7 +95,7 @@ TEST(DelimiterOptionTest, NamesTheBatchDelimiter)
     };
     for (const auto& [arguments, delimiter] : rows) {
         const auto parsed = ParseOptions(arguments);
-        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<OptionsError>(parsed).message;
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<InputError>(parsed).reason;
         EXPECT_EQ(std::get<Options>(parsed).delimiter, delimiter) << arguments[1];
     }
     const auto parsed = ParseOptions(std::vector<const char*>{"--batch"});
@@ -147,8 +147,8 @@ class RefusedOptionsTest : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedOptionsTest, SaysWhy)
 {
     const auto parsed = ParseOptions(GetParam().arguments);
-    ASSERT_TRUE(std::holds_alternative<OptionsError>(parsed));
-    EXPECT_EQ(std::get<OptionsError>(parsed).message, GetParam().message);
+    ASSERT_TRUE(std::holds_alternative<InputError>(parsed));
+    EXPECT_EQ(std::get<InputError>(parsed).reason, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptionsTest, testing::ValuesIn(kRefusedCases), wirecalc::test::CaseName{});
