@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one writer of number texts: a rounded decimal number in fixed or
-// exponent form, with the user's separators.
+// exponent form, with the user's separators. Inline, as each number rule
+// calls it with a constant layout that the compiler folds into the rule.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -40,9 +41,6 @@ template<typename Value> bool AppendNonFinite(std::string& text, Value value)
     }
     return true;
 }
-
-// The writers are inline: each rule calls them with a constant layout,
-// which the compiler folds into the rule's own code.
 
 // Appends `value` as "-12,345.678"; its last digit must lie within the
 // layout's decimals. No minus sign on zero.
