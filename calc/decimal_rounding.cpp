@@ -21,18 +21,8 @@ __extension__ using UInt128 = unsigned __int128;
 
 constexpr std::uint64_t kSaturated = ~std::uint64_t{0};
 
-// base^0 .. base^(count - 1)
-template<unsigned base, std::size_t count> constexpr std::array<UInt128, count> PowersOf()
-{
-    std::array<UInt128, count> powers{};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < count; ++i)
-        powers[i] = powers[i - 1] * base;
-    return powers;
-}
-
-constexpr auto kPowers10 = PowersOf<10, 39>();  // 10^38 < 2^128
-constexpr auto kPowers5 = PowersOf<5, 56>();    // 5^55 < 2^128
+constexpr auto kPowers10 = PowersOf<UInt128, 10, 39>();  // 10^38 < 2^128
+constexpr auto kPowers5 = PowersOf<UInt128, 5, 56>();    // 5^55 < 2^128
 
 int BitWidth(UInt128 x)
 {
@@ -77,7 +67,7 @@ std::uint64_t DoubledUnitsOfAnyValue(BinaryMagnitude value, int k)
     const int places = value.e - k + 1;
     if (k <= 0 && k >= -27) {
         // One 64 × 64-bit product (5^27 < 2^63).
-        const UInt128 scaled = UInt128{value.m} * static_cast<std::uint64_t>(kPowers5[static_cast<std::size_t>(-k)]);
+        const UInt128 scaled = UInt128{value.m} * kPowersOfFive[static_cast<std::size_t>(-k)];
         if (places >= 0)
             return BitWidth(scaled) + places > 64 ? kSaturated : static_cast<std::uint64_t>(scaled << places);
         return places <= -128 ? 0 : Saturated(scaled >> -places);
@@ -85,7 +75,7 @@ std::uint64_t DoubledUnitsOfAnyValue(BinaryMagnitude value, int k)
     if (k > 0 && k <= 27) {
         // The shift first, then one 64-bit division where the shifted
         // significand fits 64 bits.
-        const auto divisor = static_cast<std::uint64_t>(kPowers5[static_cast<std::size_t>(k)]);
+        const std::uint64_t divisor = kPowersOfFive[static_cast<std::size_t>(k)];
         if (places <= 0)
             return places <= -64 ? 0 : (value.m >> -places) / divisor;
         if (std::bit_width(value.m) + places <= 64)

@@ -11,14 +11,19 @@
 
 namespace wirecalc {
 
-// 10^0 .. 10^19, every power of ten below 2^64.
-inline constexpr auto kPowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
+// base^0 .. base^(count - 1)
+template<typename Integer, unsigned base, std::size_t count> constexpr std::array<Integer, count> PowersOf()
+{
+    std::array<Integer, count> powers{};
     powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
+    for (std::size_t i = 1; i < count; ++i)
+        powers[i] = powers[i - 1] * base;
     return powers;
-}();
+}
+
+// Every power of ten below 2^64, and of five below 2^63.
+inline constexpr auto kPowersOfTen = PowersOf<std::uint64_t, 10, 20>();
+inline constexpr auto kPowersOfFive = PowersOf<std::uint64_t, 5, 28>();
 
 // The count of n's decimal digits, none for 0. 1233 / 4096 is log10(2)
 // closely enough that the guess from the bit width is the count or one less.
@@ -60,15 +65,6 @@ int DecimalExponent(BinaryMagnitude value);
 // those units. The caller chooses a unit that keeps the result at most 10^18.
 // Example: RoundToUnit(MagnitudeOf(0.0625), -3) == 63.
 std::uint64_t RoundToUnit(BinaryMagnitude value, int unitExponent);
-
-// 5^0 .. 5^27, every power of five below 2^63.
-inline constexpr auto kPowersOfFive = [] {
-    std::array<std::uint64_t, 28> powers{};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 5;
-    return powers;
-}();
 
 // DoubledUnits for every value and unit, without its inline shortcut.
 std::uint64_t DoubledUnitsOfAnyValue(BinaryMagnitude value, int unitExponent);
