@@ -37,27 +37,6 @@ std::uint64_t Saturated(UInt128 x)
 
 }  // namespace
 
-namespace {
-
-// DoubledUnits where neither 64 nor 128 bits hold the steps: nested floors
-// on a big integer give the one floor.
-[[gnu::noinline]] std::uint64_t DoubledUnitsOfBigInteger(BinaryMagnitude value, int k)
-{
-    platform::BigInteger x(UInt128{value.m} << 1);
-    const int shift = value.e - k;
-    if (k < 0)
-        x.MultiplyByPowerOfFive(-k);
-    if (shift > 0)
-        x.ShiftLeft(shift);
-    if (k > 0)
-        x.DivideByPowerOfFive(k);
-    if (shift < 0)
-        x.ShiftRight(-shift);
-    return x.SaturatedToUInt64();
-}
-
-}  // namespace
-
 // floor(2m · 2^(e - k) · 5^-k)
 std::uint64_t DoubledUnitsOfAnyValue(BinaryMagnitude value, int k)
 {
@@ -82,14 +61,22 @@ std::uint64_t DoubledUnitsOfAnyValue(BinaryMagnitude value, int k)
             return (value.m << places) / divisor;
     }
     if (k > 0 && k < static_cast<int>(kPowers5.size())) {
-        const UInt128 twice = UInt128{value.m} << 1;  // < 2^65
-        const int shift = places - 1;
-        if (shift < 0)
-            return Saturated((shift <= -128 ? 0 : twice >> -shift) / kPowers5[static_cast<std::size_t>(k)]);
-        if (BitWidth(twice) + shift <= 128)
-            return Saturated((twice << shift) / kPowers5[static_cast<std::size_t>(k)]);
+        const UInt128 m = value.m;
+        if (places <= 0)
+            return Saturated((places <= -64 ? 0 : m >> -places) / kPowers5[static_cast<std::size_t>(k)]);
+        if (std::bit_width(value.m) + places <= 128)
+            return Saturated((m << places) / kPowers5[static_cast<std::size_t>(k)]);
     }
-    return DoubledUnitsOfBigInteger(value, k);
+    platform::BigInteger x(value.m);
+    if (k < 0)
+        x.MultiplyByPowerOfFive(-k);
+    if (places > 0)
+        x.ShiftLeft(places);
+    if (k > 0)
+        x.DivideByPowerOfFive(k);
+    if (places < 0)
+        x.ShiftRight(-places);
+    return x.SaturatedToUInt64();
 }
 
 namespace {
