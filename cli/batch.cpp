@@ -16,6 +16,7 @@
 #include "cli/csv_writer.h"
 #include "cli/exit_status.h"
 #include "cli/line_calculation.h"
+#include "cli/line_findings.h"
 #include "cli/line_report.h"
 #include "cli/message_text.h"
 #include "platform/standard_streams.h"
@@ -31,11 +32,6 @@ constexpr std::size_t kMaxRowBytes = 65536;
 constexpr std::string_view kCutMark = "[cut]";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kErrorColumn = "error";
-constexpr std::array<ResultField, 3> kChoiceFields = {
-    ResultField::ChosenSection, ResultField::ChosenDiameter, ResultField::LimitedBy};
-constexpr std::array<ResultField, 2> kCapacityFields = {ResultField::Capacity, ResultField::CapacityUse};
-constexpr std::array<ResultField, 5> kLineFields = {ResultField::Resistance, ResultField::Drop,
-    ResultField::LoadVoltage, ResultField::DropPercent, ResultField::PowerLoss};
 constexpr std::array<ResultField, 3> kExactFields = {
     ResultField::ResistanceExact, ResultField::DropExact, ResultField::LoadVoltageExact};
 
@@ -80,7 +76,42 @@ struct Layout {
     std::vector<ResultField> fields;
 
     bool Has(InputColumn column) const { return cellOf[static_cast<std::size_t>(column)].has_value(); }
+    bool ChoosesSection() const
+    {
+        return Has(InputColumn::MaxDrop) || Has(InputColumn::Installation) || Has(InputColumn::FaultCurrent);
+    }
+    bool RealCable() const { return Has(InputColumn::Installation) || Has(InputColumn::FaultCurrent); }
 };
+
+// A result column and the input columns that bring it, in the output's order.
+struct FieldRule {
+    ResultField field;
+    bool (*shown)(const Layout&);
+};
+constexpr std::array<FieldRule, 21> kFieldRules = {{
+    {ResultField::ChosenSection, [](const Layout& l) { return l.ChoosesSection(); }},
+    {ResultField::ChosenDiameter, [](const Layout& l) { return l.ChoosesSection(); }},
+    {ResultField::LimitedBy, [](const Layout& l) { return l.ChoosesSection(); }},
+    {ResultField::CapacityRule, [](const Layout& l) { return l.Has(InputColumn::Installation); }},
+    {ResultField::TableCapacity, [](const Layout& l) { return l.Has(InputColumn::Installation); }},
+    {ResultField::AmbientFactor, [](const Layout& l) { return l.Has(InputColumn::Installation); }},
+    {ResultField::GroupingFactor, [](const Layout& l) { return l.Has(InputColumn::Installation); }},
+    {ResultField::SoilFactor, [](const Layout& l) { return l.Has(InputColumn::Installation); }},
+    {ResultField::Capacity, [](const Layout& l) { return l.Has(InputColumn::Installation); }},
+    {ResultField::CapacityUse, [](const Layout& l) { return l.Has(InputColumn::Installation); }},
+    {ResultField::DeviceI2, [](const Layout& l) { return l.Has(InputColumn::ProtectiveDevice); }},
+    {ResultField::ShortCircuitMinimum, [](const Layout& l) { return l.Has(InputColumn::FaultCurrent); }},
+    {ResultField::K, [](const Layout& l) { return l.Has(InputColumn::FaultCurrent); }},
+    {ResultField::Resistance, [](const Layout&) { return true; }},
+    {ResultField::Drop, [](const Layout&) { return true; }},
+    {ResultField::LoadVoltage, [](const Layout&) { return true; }},
+    {ResultField::DropPercent, [](const Layout&) { return true; }},
+    {ResultField::PowerLoss, [](const Layout&) { return true; }},
+    {ResultField::ConductorTemperature,
+        [](const Layout& l) { return l.Has(InputColumn::Temperature) || l.RealCable(); }},
+    {ResultField::Resistance20C, [](const Layout& l) { return l.RealCable(); }},
+    {ResultField::NotChecked, [](const Layout& l) { return l.ChoosesSection(); }},
+}};
 
 // The layout the header gives, or what is wrong with it.
 std::variant<Layout, InputError> ReadHeader(const CsvReader& reader)
@@ -111,17 +142,13 @@ std::variant<Layout, InputError> ReadHeader(const CsvReader& reader)
             return InputError{std::nullopt,
                 "the header has no column " + std::string(kInputColumnNames[static_cast<std::size_t>(required)])};
     }
-    const bool choosesSection = layout.Has(InputColumn::MaxDrop) || layout.Has(InputColumn::Installation);
-    if (!layout.Has(InputColumn::Section) && !choosesSection)
-        return InputError{
-            std::nullopt, "the header has no column section (nor max_drop or installation, to choose it)"};
-    if (choosesSection)
-        layout.fields.insert(layout.fields.end(), kChoiceFields.begin(), kChoiceFields.end());
-    if (layout.Has(InputColumn::Installation))
-        layout.fields.insert(layout.fields.end(), kCapacityFields.begin(), kCapacityFields.end());
-    layout.fields.insert(layout.fields.end(), kLineFields.begin(), kLineFields.end());
-    if (layout.Has(InputColumn::Temperature) || layout.Has(InputColumn::Installation))
-        layout.fields.push_back(ResultField::ConductorTemperature);
+    if (!layout.Has(InputColumn::Section) && !layout.ChoosesSection())
+        return InputError{std::nullopt,
+            "the header has no column section (nor max_drop, installation or fault_current, to choose it)"};
+    for (const FieldRule& rule : kFieldRules) {
+        if (rule.shown(layout))
+            layout.fields.push_back(rule.field);
+    }
     return layout;
 }
 
@@ -213,10 +240,11 @@ private:
             Malformed(record,
                 "expected " + std::to_string(layout.cellCount) + " cells, found " + std::to_string(record.cellCount));
         } else if (!layout.Has(InputColumn::Section) && texts[std::size_t(InputColumn::MaxDrop)].empty() &&
-            texts[std::size_t(InputColumn::Installation)].empty()) {
+            texts[std::size_t(InputColumn::Installation)].empty() &&
+            texts[std::size_t(InputColumn::FaultCurrent)].empty()) {
             Malformed(record,
-                "max_drop: is empty, and without a section column a row needs a maximum drop or an "
-                "installation to choose its section by");
+                "max_drop: is empty, and without a section column a row needs a maximum drop, an "
+                "installation or a fault current to choose its section by");
         } else {
             const LineOutcome outcome = CalculateLine(texts);
             if (const auto* results = std::get_if<LineResults>(&outcome)) {
@@ -292,11 +320,11 @@ private:
         AssembleResults(results, {settings_.separators, settings_.exact, diameterEntry}, report_);
         for (const ResultField field : layout_->fields)
             AppendCsvNextCell(line_, report_[field], delimiter_);
-        if (results.fault == sizing::DesignFault::None) {
+        if (sizing::Sound(results)) {
             line_ += delimiter_;
         } else {
             ++failedRows_;
-            AppendCsvNextCell(line_, DesignFaultText(results.fault), delimiter_);
+            AppendCsvNextCell(line_, FailedChecksText(results), delimiter_);
         }
         if (settings_.exact) {
             for (const ResultField field : kExactFields)

@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "calc/form_start.h"
+#include "cli/line_findings.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
 #include "numeric_field/field_number.h"
+#include "sizing/conductor_resistance.h"
 
 namespace wirecalc::cli {
 namespace {
@@ -187,19 +189,18 @@ std::optional<InputError> ReadLineOptions(const LineTexts& texts, LineInputs& in
             {-60, true, 250, true, "a temperature from -60 to 250 (deg C)"}, inputs.temperature))
         return bad;
 
-    if (Given(texts, InputColumn::MaxDrop) && Given(texts, InputColumn::Section))
-        return InputError{InputColumn::Section, "cannot be combined with a maximum drop, which chooses the section"};
     if (inputs.phases == 3 && Given(texts, InputColumn::Conductors))
         return InputError{InputColumn::Conductors, "does not apply to a three-phase line"};
     return std::nullopt;
 }
 
 std::string InstallationRefusalText(
-    const sizing::InstallationRefusal& refusal, const LineTexts& texts, const sizing::InstallationRequest& request)
+    const sizing::InstallationRefusal& refusal, const LineTexts& texts, const sizing::LineInputs& inputs)
 {
     using Reason = sizing::InstallationRefusalReason;
+    const sizing::InstallationRequest& request = *inputs.installation;
     const std::string method(sizing::kMethodNames[std::size_t(request.method)]);
-    const std::string insulation = request.insulation == sizing::Insulation::Pvc ? "PVC" : "XLPE";
+    const std::string insulation = inputs.insulation == sizing::Insulation::Pvc ? "PVC" : "XLPE";
     switch (refusal.input) {
     case sizing::InstallationInput::Ambient:
         return QuoteForMessage(TextOf(texts, InputColumn::Ambient)) +
@@ -264,7 +265,6 @@ std::optional<InputError> ReadInstallation(const LineTexts& texts, LineInputs& i
 
     sizing::InstallationRequest request;
     request.method = *method;
-    request.insulation = inputs.insulation;
     if (auto bad = ReadRanged(texts, InputColumn::Ambient,
             {-60, true, 250, true, "a temperature from -60 to 250 (deg C)"}, request.ambient))
         return bad;
@@ -283,11 +283,7 @@ std::optional<InputError> ReadInstallation(const LineTexts& texts, LineInputs& i
     if (auto bad = ReadRanged(texts, InputColumn::SoilResistivity,
             {0, false, 1000, true, "a soil thermal resistivity above 0 (K.m/W)"}, request.soilResistivity))
         return bad;
-    const std::variant<sizing::Installation, sizing::InstallationRefusal> resolved =
-        sizing::ResolveInstallation(request);
-    if (const auto* refusal = std::get_if<sizing::InstallationRefusal>(&resolved))
-        return InputError{ColumnOf(refusal->input), InstallationRefusalText(*refusal, texts, request)};
-    inputs.installation = std::get<sizing::Installation>(resolved);
+    inputs.installation = request;
     return std::nullopt;
 }
 
@@ -323,35 +319,29 @@ std::optional<InputError> ReadProtection(const LineTexts& texts, LineInputs& inp
     return std::nullopt;
 }
 
-// Sizing a cable needs a real load: a positive supply voltage, current and length.
-std::optional<InputError> CheckSizable(const LineTexts& texts, const LineInputs& inputs)
+// Why a check cannot be made from a number of the form.
+InputError RefusalError(const sizing::InputRefusal& refusal, const LineTexts& texts, const LineInputs& inputs)
 {
-    for (const InputColumn column : {InputColumn::Length, InputColumn::Voltage, InputColumn::Current}) {
-        if (inputs.numbers[std::size_t(column)] > 0.0L)
-            continue;
-        const std::string_view text = TextOf(texts, column);
-        return InputError{column, QuoteForMessage(text) + " is not above 0, which choosing a section needs"};
+    using Reason = sizing::InputRefusalReason;
+    const auto column = InputColumn(std::size_t(refusal.number));
+    const std::string_view text = TextOf(texts, column);
+    switch (refusal.reason) {
+    case Reason::Missing:
+        break;
+    case Reason::NotPositive:
+        return InputError{column, QuoteForMessage(text) + " is not above 0, which sizing or checking a line needs"};
+    case Reason::NoNominalSection: {
+        const Material material = inputs.choices.material;
+        std::size_t smallest = 0;
+        while (!sizing::MaximumResistanceAt20(material, smallest))
+            ++smallest;
+        return InputError{column,
+            QuoteForMessage(text) + " is below the smallest section of a real " +
+                (material == Material::Aluminium ? "aluminium" : "copper") +
+                " cable (IEC 60228: " + std::string(sizing::kNominalSections[smallest].text) + " mm2)"};
     }
-    return std::nullopt;
-}
-
-std::string NoneEnoughText(const sizing::NoneEnough& none)
-{
-    const std::string largest = std::string(kNominalSections[none.largest]) + " mm2";
-    if (none.failing == sizing::kDropCriterion)
-        return "no standard section up to " + largest + " keeps the drop within the maximum";
-    std::string failing;
-    const std::array<std::pair<unsigned, std::string_view>, 3> words = {{{sizing::kDropCriterion, "the drop"},
-        {sizing::kCapacityCriterion, "the capacity"}, {sizing::kShortCircuitCriterion, "the short circuit"}}};
-    for (const auto& [bit, word] : words) {
-        if (none.failing & bit) {
-            if (!failing.empty())
-                failing += " and ";
-            failing.append(word);
-        }
     }
-    return "no standard section up to " + largest + " is enough: at " + largest + " " + failing + " fail" +
-        (std::popcount(none.failing) == 1 ? "s" : "");
+    return InputError{column, "is needed to size or check a line: give the line's length, voltage and current"};
 }
 
 }  // namespace
@@ -392,42 +382,18 @@ LineOutcome CalculateLine(const LineTexts& texts)
         return *bad;
     if (std::optional<InputError> bad = ReadProtection(texts, inputs))
         return *bad;
-    if (inputs.phases == 3)
-        inputs.choices.conductors = Conductors::One;
-    inputs.chooseSection = !Given(texts, InputColumn::Section) && (inputs.maxDrop || inputs.installation);
-    if (inputs.chooseSection) {
-        if (std::optional<InputError> bad = CheckSizable(texts, inputs))
-            return *bad;
-    }
+    inputs.chooseSection =
+        !Given(texts, InputColumn::Section) && (inputs.maxDrop || inputs.installation || inputs.fault);
     sizing::SizingOutcome outcome = sizing::SizeLine(inputs);
     if (auto* none = std::get_if<sizing::NoneEnough>(&outcome))
         return CalculationFailed{NoneEnoughText(*none)};
     if (auto* failed = std::get_if<CalculationFailed>(&outcome))
         return std::move(*failed);
+    if (auto* refusal = std::get_if<sizing::InputRefusal>(&outcome))
+        return RefusalError(*refusal, texts, inputs);
+    if (auto* refusal = std::get_if<sizing::InstallationRefusal>(&outcome))
+        return InputError{ColumnOf(refusal->input), InstallationRefusalText(*refusal, texts, inputs)};
     return std::get<LineResults>(std::move(outcome));
-}
-
-std::string DesignFaultText(sizing::DesignFault fault)
-{
-    using sizing::DesignFault;
-    switch (fault) {
-    case DesignFault::None:
-        break;
-    case DesignFault::NoCapacity:
-        return "no current-carrying capacity: the table has no value for this section of this cable and method";
-    case DesignFault::AboveCapacity:
-        return "the load current is above the capacity: the cable would overheat";
-    case DesignFault::DeviceBelowLoad:
-        return "overload protection failed: the device's rated current is below the load current";
-    case DesignFault::DeviceAboveCapacity:
-        return "overload protection failed: the device's rated current is above the capacity";
-    case DesignFault::OverloadNotCovered:
-        return "overload protection failed: the device's conventional operating current is above 1.45 x the "
-               "capacity";
-    case DesignFault::ShortCircuitNotMet:
-        return "short circuit not met: the section is below the minimum the fault asks for";
-    }
-    return {};
 }
 
 }  // namespace wirecalc::cli

@@ -15,11 +15,6 @@
 
 namespace wirecalc::cli {
 
-// The nominal cross-sections of IEC 60228, mm², from which a section is
-// chosen, as sizing::kNominalAreas holds them.
-inline constexpr std::array<std::string_view, 22> kNominalSections = {"0.5", "0.75", "1", "1.5", "2.5", "4", "6", "10",
-    "16", "25", "35", "50", "70", "95", "120", "150", "185", "240", "300", "400", "500", "630"};
-
 using sizing::CalculationFailed;
 using sizing::DropPercent;
 using sizing::LineResults;
@@ -35,10 +30,10 @@ using LineTexts = std::array<std::string_view, kInputColumnCount>;
 // it; empty for the tool's own columns. Example: StartTextOf(InputColumn::Current) == "0.01".
 std::string_view StartTextOf(InputColumn column);
 
-// LineResults may still hold a failed design (its fault); an InputError
-// names the column whose text is no value of it, or that does not apply
-// ("'abc' is not a valid floating point value"); CalculationFailed says why
-// Calculate failed or no section is enough.
+// LineResults may still hold a failed design (sizing::Sound); an InputError
+// names the column whose text is no value of it, that does not apply, or
+// that a check needs ("'abc' is not a valid floating point value");
+// CalculationFailed says why Calculate failed or no section is enough.
 using LineOutcome = std::variant<LineResults, InputError, CalculationFailed>;
 
 // Numbers are converted as a numeric field converts its text, normalisation
@@ -49,8 +44,5 @@ using LineOutcome = std::variant<LineResults, InputError, CalculationFailed>;
 // Example: {"10", "220", "10", "1", "diameter"} gives 0.44563383f,
 // 4.4563384f, 215.54366f.
 LineOutcome CalculateLine(const LineTexts& texts);
-
-// Why a design failed, in a few words ("the load current is above the capacity").
-std::string DesignFaultText(sizing::DesignFault fault);
 
 }  // namespace wirecalc::cli

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/format_result.h"
+#include "cli/line_findings.h"
 #include "cli/number_text.h"
 
 namespace wirecalc::cli {
@@ -11,23 +12,6 @@ namespace {
 
 // The conductor temperature the window's resistivities stand for.
 constexpr double kWindowConstantsTemperature = 20.0;
-
-void LimitedBy(std::string& text, unsigned criteria)
-{
-    if (criteria == 0) {
-        text = "minimum";
-        return;
-    }
-    const std::array<std::pair<unsigned, std::string_view>, 3> words = {{{sizing::kDropCriterion, "drop"},
-        {sizing::kCapacityCriterion, "capacity"}, {sizing::kShortCircuitCriterion, "short_circuit"}}};
-    for (const auto& [bit, word] : words) {
-        if (criteria & bit) {
-            if (!text.empty())
-                text += '+';
-            text.append(word);
-        }
-    }
-}
 
 }  // namespace
 
@@ -37,29 +21,63 @@ void AssembleResults(const LineResults& results, const ReportSettings& settings,
         text.clear();
     const LocaleSeparators& separators = settings.separators;
     auto at = [&](ResultField field) -> std::string& { return out.texts[static_cast<std::size_t>(field)]; };
-    if (results.chosenSection) {
-        const double area = NominalArea(*results.chosenSection);
-        AppendFigure(at(ResultField::ChosenSection), area, separators);
+    auto figure = [&](ResultField field, double value) { AppendFigure(at(field), value, separators); };
+    if (results.chosen) {
+        figure(ResultField::ChosenSection, results.sectionArea);
         if (settings.diameterEntry)
-            AppendFigure(at(ResultField::ChosenDiameter), RoundWireDiameter(area), separators);
-        LimitedBy(at(ResultField::LimitedBy), results.limitedBy);
+            figure(ResultField::ChosenDiameter, RoundWireDiameter(results.sectionArea));
+        if (results.smallerSection) {
+            AppendCriteria(at(ResultField::LimitedBy), results.limitedBy);
+            AppendCapacityRules(at(ResultField::CapacityRule), results.limitingRules);
+        } else {
+            at(ResultField::LimitedBy) = "minimum";
+        }
     }
-    if (results.capacity) {
-        AppendFigure(at(ResultField::Capacity), results.capacity->capacity, separators);
-        AppendFigure(at(ResultField::CapacityUse), results.capacity->use, separators);
+    if (results.capacity && results.capacity->capacity > 0.0) {
+        const sizing::Installation& installation = *results.installation;
+        figure(ResultField::TableCapacity, results.capacity->tabulated);
+        figure(ResultField::AmbientFactor, installation.temperatureFactor);
+        figure(ResultField::GroupingFactor, installation.groupingFactor);
+        if (sizing::BuriedMethod(installation.method))
+            figure(ResultField::SoilFactor, installation.soilFactor);
+        figure(ResultField::Capacity, results.capacity->capacity);
+        figure(ResultField::CapacityUse, results.capacity->use);
+        if (results.capacity->conventionalCurrent)
+            figure(ResultField::DeviceI2, *results.capacity->conventionalCurrent);
     }
-    at(ResultField::Resistance) = FormatResult(results.resistance, separators);
+    if (results.shortCircuit) {
+        figure(ResultField::ShortCircuitMinimum, results.shortCircuit->minimum);
+        figure(ResultField::K, results.shortCircuit->k);
+    }
+    if (results.basis == sizing::ResistanceBasis::Window) {
+        at(ResultField::Resistance) = FormatResult(static_cast<float>(results.resistance), separators);
+    } else {
+        AppendLineResult(at(ResultField::Resistance), results.resistance, false, separators);
+        figure(ResultField::Resistance20C, *results.resistanceAt20);
+    }
     AppendLineResult(at(ResultField::Drop), results.drop, results.windowValues, separators);
     AppendLineResult(at(ResultField::LoadVoltage), results.loadVoltage, results.windowValues, separators);
     if (const std::optional<double> percent = DropPercent(results))
-        AppendFigure(at(ResultField::DropPercent), *percent, separators);
-    AppendFigure(at(ResultField::PowerLoss), PowerLoss(results), separators);
-    AppendFigure(at(ResultField::ConductorTemperature),
-        results.conductorTemperature.value_or(kWindowConstantsTemperature), separators);
+        figure(ResultField::DropPercent, *percent);
+    figure(ResultField::PowerLoss, PowerLoss(results));
+    figure(ResultField::ConductorTemperature, results.conductorTemperature.value_or(kWindowConstantsTemperature));
+    for (const UncheckedCriterion& unchecked : UncheckedCriteria(results)) {
+        if (!results.chosen && results.checked == 0)
+            break;  // nothing was sized or checked
+        std::string& text = at(ResultField::NotChecked);
+        if (!text.empty())
+            text += ' ';
+        text.append(unchecked.column);
+    }
     if (settings.exact) {
-        AppendShortest(at(ResultField::ResistanceExact), results.resistance);
+        std::string& resistance = at(ResultField::ResistanceExact);
         std::string& drop = at(ResultField::DropExact);
         std::string& load = at(ResultField::LoadVoltageExact);
+        if (results.basis == sizing::ResistanceBasis::Window) {
+            AppendShortest(resistance, static_cast<float>(results.resistance));
+        } else {
+            AppendShortest(resistance, results.resistance);
+        }
         if (results.windowValues) {
             AppendShortest(drop, static_cast<float>(results.drop));
             AppendShortest(load, static_cast<float>(results.loadVoltage));

@@ -17,22 +17,34 @@ enum class ResultField : std::size_t {
     ChosenSection,
     ChosenDiameter,
     LimitedBy,
+    CapacityRule,
+    TableCapacity,
+    AmbientFactor,
+    GroupingFactor,
+    SoilFactor,
     Capacity,
     CapacityUse,
+    DeviceI2,
+    ShortCircuitMinimum,
+    K,
     Resistance,
     Drop,
     LoadVoltage,
     DropPercent,
     PowerLoss,
     ConductorTemperature,
+    Resistance20C,
+    NotChecked,
     ResistanceExact,
     DropExact,
     LoadVoltageExact
 };
-inline constexpr std::size_t kResultFieldCount = 14;
+inline constexpr std::size_t kResultFieldCount = 24;
 inline constexpr std::array<std::string_view, kResultFieldCount> kResultFieldNames = {"chosen_section",
-    "chosen_diameter", "limited_by", "capacity", "capacity_use", "resistance", "drop", "load_voltage", "drop_percent",
-    "power_loss", "conductor_temperature", "resistance_exact", "drop_exact", "load_voltage_exact"};
+    "chosen_diameter", "limited_by", "capacity_rule", "table_capacity", "ambient_factor", "grouping_factor",
+    "soil_factor", "capacity", "capacity_use", "device_i2", "short_circuit_minimum", "k", "resistance", "drop",
+    "load_voltage", "drop_percent", "power_loss", "conductor_temperature", "resistance_20c", "not_checked",
+    "resistance_exact", "drop_exact", "load_voltage_exact"};
 
 // One text per field, empty where the line has no such result; reused
 // from line to line.
@@ -48,10 +60,11 @@ struct ReportSettings {
     bool diameterEntry = false;  // a chosen section gets its round wire's diameter
 };
 
-// The window's format for resistance and, on its own values, drop and load
-// voltage; the tool's one figure style for every other number; the
-// criteria that decided a chosen section as "drop", "capacity" and
-// "short_circuit" joined by "+", or "minimum".
+// The window's format for its own resistance and, on its own values, drop
+// and load voltage, the same rule on a real cable's doubles; the tool's one
+// figure style for every other number; the criteria that decided a chosen
+// section as "drop", "capacity" and "short_circuit" joined by "+", or
+// "minimum"; the checks not made as their columns joined by spaces.
 void AssembleResults(const LineResults& results, const ReportSettings& settings, ResultTexts& out);
 
 }  // namespace wirecalc::cli

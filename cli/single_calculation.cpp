@@ -5,10 +5,13 @@
 #include <string>
 #include <variant>
 
+#include "calc/calc_state.h"
 #include "cli/exit_status.h"
+#include "cli/line_findings.h"
 #include "cli/line_report.h"
 #include "cli/message_text.h"
 #include "cli/number_text.h"
+#include "sizing/conductor_resistance.h"
 
 namespace wirecalc::cli {
 
@@ -34,24 +37,31 @@ void AppendResult(std::string& text, std::string_view label, std::string_view va
     text += '\n';
 }
 
+// The line-to-line voltages of three-phase supplies are above this; a
+// supply given below it is most likely a line-to-neutral voltage.
+constexpr double kLowestLineToLine = 250.0;
+
 // Writes the lines of one calculation.
 class ResultsWriter {
 public:
     ResultsWriter(const LineResults& results, const Options& options, const LocaleSeparators& separators)
         : results_(results), options_(options), separators_(separators)
     {
-        const bool diameter = options.values[static_cast<std::size_t>(InputColumn::Entry)] == "diameter";
-        AssembleResults(results, {separators, options.exact, diameter}, report_);
+        AssembleResults(results, {separators, options.exact, Typed(InputColumn::Entry) == "diameter"}, report_);
     }
 
     std::string Text()
     {
-        if (results_.chosenSection) {
+        if (results_.chosen) {
             Line("section", ResultField::ChosenSection, "mm2");
             if (!report_[ResultField::ChosenDiameter].empty())
                 Line("diameter", ResultField::ChosenDiameter, "mm");
-            Line("limited by", ResultField::LimitedBy, "");
+            LimitedBy();
+        } else if (results_.nominal && results_.nominal->taking != sizing::SectionTaking::Nominal) {
+            TakenSection();
         }
+        if (results_.phases == 3)
+            Supply();
         Line("resistance", ResultField::Resistance, "Ohm");
         Line("drop", ResultField::Drop, "V");
         Line("load voltage", ResultField::LoadVoltage, "V");
@@ -60,19 +70,20 @@ public:
         } else {
             Line("drop percent", ResultField::DropPercent, "%");
         }
+        if (results_.dropCheck)
+            DropLimit();
         Line("power loss", ResultField::PowerLoss, "W");
-        if (results_.chosenSection)
+        if (results_.chosen)
             SmallerSection();
         Conditions();
-        if (results_.installation) {
+        if (results_.capacity)
             Capacity();
-        } else if (results_.chosenSection) {
-            AppendResult(text_, "capacity", "not checked", "(give --installation to check it)");
-        }
         if (results_.shortCircuit)
             ShortCircuit();
-        if (results_.fault != sizing::DesignFault::None)
-            AppendResult(text_, "design", "failed: " + DesignFaultText(results_.fault), "");
+        if (results_.chosen || results_.checked != 0)
+            NotChecked();
+        for (const std::string_view failed : FailedChecks(results_))
+            AppendResult(text_, "design", "failed: " + std::string(failed), "");
         if (options_.exact) {
             Line("resistance exact", ResultField::ResistanceExact, "Ohm");
             Line("drop exact", ResultField::DropExact, "V");
@@ -82,30 +93,85 @@ public:
     }
 
 private:
+    std::string_view Typed(InputColumn column) const { return options_.values[static_cast<std::size_t>(column)]; }
+
     void Line(std::string_view label, ResultField field, std::string_view unit)
     {
         AppendResult(text_, label, report_[field], unit);
     }
 
-    const std::string& Figure(double value, std::string_view unit = {})
+    std::string Figure(double value, std::string_view unit = {}) const
     {
-        figure_.clear();
-        AppendFigure(figure_, value, separators_);
+        std::string figure;
+        AppendFigure(figure, value, separators_);
         if (!unit.empty()) {
-            figure_ += ' ';
-            figure_.append(unit);
+            figure += ' ';
+            figure.append(unit);
         }
-        return figure_;
+        return figure;
+    }
+
+    std::string Area(std::size_t index) const { return std::string(sizing::kNominalSections[index].text) + " mm2"; }
+
+    // Which rule of the capacity the smaller candidate failed, with its figures.
+    void LimitedBy()
+    {
+        std::string text = report_[ResultField::LimitedBy];
+        if (results_.limitingRules != 0 && results_.smallerCapacity) {
+            const sizing::CapacityCheck& smaller = *results_.smallerCapacity;
+            const std::string at = Area(*results_.smallerSection);
+            const unsigned rules = results_.limitingRules;
+            text += " (at " + at + ": ";
+            if (rules & sizing::kLoadWithinCapacity) {
+                text += "I_B " + Figure(results_.loadCurrent, "A") + " > Iz " + Figure(smaller.capacity, "A");
+            } else if (rules & sizing::kDeviceWithinCapacity) {
+                text += "In " + Figure(*smaller.rated, "A") + " > Iz " + Figure(smaller.capacity, "A");
+            } else if (rules & sizing::kOverloadCovered) {
+                text += "I2 " + Figure(*smaller.conventionalCurrent, "A") + " > 1.45 x Iz " +
+                    Figure(1.45 * smaller.capacity, "A");
+            } else {
+                text += "the table has no capacity";
+            }
+            text += ')';
+        }
+        AppendResult(text_, "limited by", text, "");
+    }
+
+    void TakenSection()
+    {
+        const bool within = results_.nominal->taking == sizing::SectionTaking::WithinTolerance;
+        std::string text = Figure(results_.sectionArea, "mm2");
+        text += within ? " (the nominal section within 2 % of the " : " (the nominal section below the ";
+        text += Figure(results_.nominal->given, "mm2");
+        if (Typed(InputColumn::Entry) == "diameter")
+            text += " of the " + std::string(Typed(InputColumn::Section)) + " mm diameter";
+        text += within ? " given)" : " given, none being within 2 %)";
+        AppendResult(text_, "section", text, "");
+    }
+
+    void Supply()
+    {
+        std::string text = Figure(results_.supplyVoltage, "V") + " between lines";
+        if (results_.supplyVoltage <= kLowestLineToLine)
+            text += " (three phases take the voltage line to line: is it the line-to-neutral voltage?)";
+        AppendResult(text_, "supply", text, "");
+    }
+
+    void DropLimit()
+    {
+        std::string text = Figure(results_.dropCheck->limit, "%");
+        text += results_.dropCheck->met ? ": met" : ": not met";
+        AppendResult(text_, "drop limit", text, "");
     }
 
     void SmallerSection()
     {
-        if (*results_.chosenSection == 0) {
-            AppendResult(text_, "smaller section", "none", "(the smallest is chosen)");
+        if (!results_.smallerSection) {
+            AppendResult(text_, "smaller section", "none", "(the smallest candidate is chosen)");
             return;
         }
-        std::string comparison = Figure(NominalArea(*results_.chosenSection - 1));
-        comparison += " mm2, drop ";
+        std::string comparison = Area(*results_.smallerSection);
+        comparison += ", drop ";
         if (results_.smallerDrop) {
             AppendLineResult(comparison, *results_.smallerDrop, results_.windowValues, separators_);
         } else {
@@ -114,42 +180,69 @@ private:
         AppendResult(text_, "smaller section", comparison, results_.smallerDrop ? "V" : "");
     }
 
-    // The conductor temperature and the reactance the drop was computed with.
+    // The conductor temperature, the resistance's basis and the reactance
+    // the drop was computed with.
     void Conditions()
     {
         std::string temperature = report_[ResultField::ConductorTemperature] + " deg C";
         if (!results_.conductorTemperature) {
             temperature += " (the window's constants)";
-        } else if (results_.installation &&
-            options_.values[static_cast<std::size_t>(InputColumn::Temperature)].empty()) {
+        } else if (results_.basis == sizing::ResistanceBasis::Cable && Typed(InputColumn::Temperature).empty()) {
             temperature += " (the insulation's limit)";
         }
         AppendResult(text_, "conductor temp.", temperature, "");
+        ResistanceBasis();
         std::string reactance = Figure(results_.reactance, "mOhm/m");
         if (results_.powerFactor == 1.0)
             reactance += " (no part in the drop at power factor 1)";
         AppendResult(text_, "reactance", reactance, "");
     }
 
+    void ResistanceBasis()
+    {
+        if (results_.basis == sizing::ResistanceBasis::Cable) {
+            std::string text = "IEC 60228 class 2, " + report_[ResultField::Resistance20C] +
+                " Ohm/km at 20 deg C, taken to " + report_[ResultField::ConductorTemperature] + " deg C";
+            AppendResult(text_, "resistance basis", text, "");
+            return;
+        }
+        if (!results_.chosen)
+            return;
+        const Material material = results_.material;
+        std::string text = "the window's resistivity, not a real cable's: ";
+        if (const std::optional<double> atTwenty = sizing::MaximumResistanceAt20(material, results_.nominal->index)) {
+            const double window =
+                material == Material::Aluminium ? double(kAluminiumResistivity) : double(kCopperResistivity);
+            const double higher = 100.0 * (*atTwenty / 1000.0 * results_.sectionArea / window - 1.0);
+            text += "IEC 60228 gives " + Figure(higher, "%") + " more for this section";
+        } else {
+            text += "IEC 60228 has no such aluminium conductor";
+        }
+        text += " (give --installation to size a real cable)";
+        AppendResult(text_, "resistance basis", text, "");
+    }
+
     void Capacity()
     {
         const sizing::Installation& installation = *results_.installation;
-        if (results_.capacity) {
-            AppendResult(text_, "table capacity", Figure(results_.capacity->tabulated), "A");
-            AppendResult(text_, "ambient factor", Figure(installation.temperatureFactor),
+        const sizing::CapacityCheck& capacity = *results_.capacity;
+        if (capacity.capacity > 0.0) {
+            Line("table capacity", ResultField::TableCapacity, "A");
+            AppendResult(text_, "ambient factor", report_[ResultField::AmbientFactor],
                 "(at " + Figure(installation.ambient) + " deg C)");
-            AppendResult(text_, "grouping factor", Figure(installation.groupingFactor), "");
+            Line("grouping factor", ResultField::GroupingFactor, "");
             if (sizing::BuriedMethod(installation.method))
-                AppendResult(text_, "soil factor", Figure(installation.soilFactor), "");
+                Line("soil factor", ResultField::SoilFactor, "");
             Line("capacity", ResultField::Capacity, "A");
             Line("capacity use", ResultField::CapacityUse, "%");
         } else {
             AppendResult(text_, "capacity", "none", "(the table has no value for this section)");
         }
-        if (results_.conventionalCurrent) {
-            AppendResult(text_, "device I2", Figure(*results_.conventionalCurrent), "A");
-        } else {
-            AppendResult(text_, "overload", "not checked", "(give --protective-device to check it)");
+        if (capacity.conventionalCurrent) {
+            std::string text = Figure(*capacity.conventionalCurrent, "A");
+            if (capacity.capacity > 0.0)
+                text += " (1.45 x Iz = " + Figure(1.45 * capacity.capacity, "A") + ")";
+            AppendResult(text_, "device I2", text, "");
         }
     }
 
@@ -159,8 +252,18 @@ private:
         std::string minimum = Figure(check.minimum, "mm2");
         minimum += " (k = ";
         minimum += Figure(check.k);
-        minimum += double(results_.sectionArea) >= check.minimum ? "): met" : "): not met";
+        minimum += check.met ? "): met" : "): not met";
         AppendResult(text_, "short circuit min.", minimum, "");
+    }
+
+    void NotChecked()
+    {
+        for (const UncheckedCriterion& unchecked : UncheckedCriteria(results_)) {
+            std::string option = "--";
+            for (const char c : unchecked.column)
+                option += c == '_' ? '-' : c;
+            AppendResult(text_, "not checked", std::string(unchecked.what) + " (give " + option + " to check it)", "");
+        }
     }
 
     const LineResults& results_;
@@ -168,7 +271,6 @@ private:
     const LocaleSeparators& separators_;
     ResultTexts report_;
     std::string text_;
-    std::string figure_;
 };
 
 }  // namespace
@@ -188,8 +290,8 @@ int RunSingleCalculation(
     }
     const LineResults& results = std::get<LineResults>(outcome);
     out.Append(ResultsWriter(results, options, separators).Text());
-    if (results.fault != sizing::DesignFault::None) {
-        err.Append(ErrorLine(DesignFaultText(results.fault)));
+    if (!sizing::Sound(results)) {
+        err.Append(ErrorLine(FailedChecksText(results)));
         return kExitCalculationFailed;
     }
     return kExitSucceeded;

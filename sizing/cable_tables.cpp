@@ -112,6 +112,11 @@ CableTables ReadTables()
         NeedCells(cells, 3);
         tables.soilFactors.push_back({Named<Method>(kMethodNames, cells[0]), Number(cells[1]), Number(cells[2])});
     }
+    for (const auto& cells : Records(kConductorResistanceCsv)) {
+        NeedCells(cells, 4);
+        tables.conductorResistances.push_back(
+            {MaterialNamed(cells[0]), static_cast<int>(Number(cells[1])), Number(cells[2]), Number(cells[3])});
+    }
     return tables;
 }
 

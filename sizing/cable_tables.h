@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tables of IEC 60364-5-52 Annex B that the program carries (see
-// sizing/data/README.md): current-carrying capacities and the correction
-// factors for the ambient temperature, grouped circuits and the soil.
+// The tables of standards that the program carries (see sizing/data/README.md):
+// IEC 60364-5-52 Annex B's current-carrying capacities and correction factors
+// for the ambient temperature, grouped circuits and the soil, and IEC 60228's
+// maximum conductor resistances.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -59,12 +60,20 @@ struct SoilRow {
     double factor;
 };
 
+struct ConductorResistanceRow {
+    Material material;
+    int conductorClass;       // 1 solid, 2 stranded
+    double section;           // mm²
+    double ohmsPerKilometre;  // the maximum at 20 °C
+};
+
 // Every row in the order of its file.
 struct CableTables {
     std::vector<CapacityRow> capacities;
     std::vector<TemperatureRow> temperatureFactors;
     std::vector<GroupingRow> groupingFactors;
     std::vector<SoilRow> soilFactors;
+    std::vector<ConductorResistanceRow> conductorResistances;
 };
 
 // The embedded tables, read once.

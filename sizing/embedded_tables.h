@@ -9,5 +9,6 @@ extern const std::string_view kCurrentCapacityCsv;
 extern const std::string_view kTemperatureFactorsCsv;
 extern const std::string_view kGroupingFactorsCsv;
 extern const std::string_view kSoilFactorsCsv;
+extern const std::string_view kConductorResistanceCsv;
 
 }  // namespace wirecalc::sizing

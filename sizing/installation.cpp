@@ -25,13 +25,14 @@ bool SingleLayer(Arrangement arrangement)
     return arrangement == Arrangement::SingleLayerWall || arrangement == Arrangement::SingleLayerPerforatedTray;
 }
 
-std::optional<InstallationRefusal> TemperatureFactor(const InstallationRequest& request, Installation& installation)
+std::optional<InstallationRefusal> TemperatureFactor(
+    const InstallationRequest& request, Insulation insulation, Installation& installation)
 {
     const bool ground = BuriedMethod(request.method);
     installation.ambient = request.ambient.value_or(ground ? kGroundReference : kAirReference);
     double warmest = 0.0;
     for (const TemperatureRow& row : Tables().temperatureFactors) {
-        if (row.ground != ground || row.insulation != request.insulation)
+        if (row.ground != ground || row.insulation != insulation)
             continue;
         if (row.temperature >= installation.ambient) {
             installation.temperatureFactor = row.factor;
@@ -51,7 +52,8 @@ Arrangement DefaultArrangement(Method method)
     return Arrangement::Bunched;
 }
 
-std::optional<InstallationRefusal> GroupingFactor(const InstallationRequest& request, Installation& installation)
+std::optional<InstallationRefusal> GroupingFactor(
+    const InstallationRequest& request, Insulation, Installation& installation)
 {
     if (request.arrangement && BuriedMethod(request.method))
         return InstallationRefusal{InstallationInput::Arrangement, InstallationRefusalReason::ArrangementDoesNotFit};
@@ -78,7 +80,8 @@ std::optional<InstallationRefusal> GroupingFactor(const InstallationRequest& req
         InstallationInput::Circuits, InstallationRefusalReason::AboveTable, last ? double(last->circuits) : 0.0};
 }
 
-std::optional<InstallationRefusal> SoilFactor(const InstallationRequest& request, Installation& installation)
+std::optional<InstallationRefusal> SoilFactor(
+    const InstallationRequest& request, Insulation, Installation& installation)
 {
     if (!BuriedMethod(request.method)) {
         if (request.soilResistivity)
@@ -111,23 +114,23 @@ double InsulationLimit(Insulation insulation)
     return insulation == Insulation::Pvc ? 70.0 : 90.0;
 }
 
-std::variant<Installation, InstallationRefusal> ResolveInstallation(const InstallationRequest& request)
+std::variant<Installation, InstallationRefusal> ResolveInstallation(
+    const InstallationRequest& request, Insulation insulation)
 {
     Installation installation;
     installation.method = request.method;
-    installation.insulation = request.insulation;
     for (auto* lookUp : {&TemperatureFactor, &GroupingFactor, &SoilFactor}) {
-        if (std::optional<InstallationRefusal> refusal = lookUp(request, installation))
+        if (std::optional<InstallationRefusal> refusal = lookUp(request, insulation, installation))
             return *refusal;
     }
     return installation;
 }
 
 std::optional<double> TabulatedCapacity(
-    Material material, Insulation insulation, int loadedConductors, Method method, float sectionArea)
+    Material material, Insulation insulation, int loadedConductors, Method method, double section)
 {
     for (const CapacityEntry& entry : CapacityColumn(material, insulation, loadedConductors, method)) {
-        if (static_cast<float>(entry.section) == sectionArea)
+        if (entry.section == section)
             return entry.amperes;
     }
     return std::nullopt;

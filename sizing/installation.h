@@ -15,7 +15,6 @@ namespace wirecalc::sizing {
 // reference condition.
 struct InstallationRequest {
     Method method = Method::C;
-    Insulation insulation = Insulation::Pvc;
     std::optional<double> ambient;  // °C, of the air or, for D1 and D2, the ground
     int circuits = 1;               // run together, this one included
     std::optional<Arrangement> arrangement;
@@ -25,7 +24,6 @@ struct InstallationRequest {
 // The installation with its factors looked up.
 struct Installation {
     Method method = Method::C;
-    Insulation insulation = Insulation::Pvc;
     double ambient = 30.0;
     double temperatureFactor = 1.0;
     double groupingFactor = 1.0;
@@ -48,16 +46,17 @@ struct InstallationRefusal {
 // row of a single layer; a soil resistivity between two rows the next
 // higher one's. Example: C, PVC, 33 °C, 3 circuits bunched gives
 // 0.94 and 0.70.
-std::variant<Installation, InstallationRefusal> ResolveInstallation(const InstallationRequest& request);
+std::variant<Installation, InstallationRefusal> ResolveInstallation(
+    const InstallationRequest& request, Insulation insulation);
 
 bool BuriedMethod(Method method);
 
 // The conductor's highest continuous temperature, °C: 70 for PVC, 90 for XLPE.
 double InsulationLimit(Insulation insulation);
 
-// The table's value for a section, when the table has one.
+// The table's value for a section (mm²), when the table has one.
 std::optional<double> TabulatedCapacity(
-    Material material, Insulation insulation, int loadedConductors, Method method, float sectionArea);
+    Material material, Insulation insulation, int loadedConductors, Method method, double section);
 
 struct CapacityEntry {
     double section;  // mm²

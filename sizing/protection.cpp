@@ -5,15 +5,20 @@
 
 namespace wirecalc::sizing {
 
-double ConventionalOperatingCurrent(const OverloadDevice& device)
+double ConventionalFactor(const OverloadDevice& device)
 {
     if (device.type == DeviceType::Breaker)
-        return 1.45 * device.rated;
+        return 1.45;
     if (device.rated >= 16.0)
-        return 1.6 * device.rated;
+        return 1.6;
     if (device.rated > 4.0)
-        return 1.9 * device.rated;
-    return 2.1 * device.rated;
+        return 1.9;
+    return 2.1;
+}
+
+double ConventionalOperatingCurrent(const OverloadDevice& device)
+{
+    return ConventionalFactor(device) * device.rated;
 }
 
 double AdiabaticFactor(Material material, Insulation insulation, double sectionArea)

@@ -15,9 +15,12 @@ struct OverloadDevice {
     DeviceType type = DeviceType::Breaker;
 };
 
-// I2, the current that surely operates the device within the conventional
-// time: 1.45 × In for a breaker; for a gG fuse 1.6 × In from 16 A, 1.9 × In
-// above 4 A, 2.1 × In up to 4 A.
+// I2 ÷ In, I2 being the current that surely operates the device within the
+// conventional time: 1.45 for a breaker; for a gG fuse 1.6 from 16 A, 1.9
+// above 4 A, 2.1 up to 4 A.
+double ConventionalFactor(const OverloadDevice& device);
+
+// I2 = ConventionalFactor × In.
 double ConventionalOperatingCurrent(const OverloadDevice& device);
 
 struct FaultLevel {

@@ -261,7 +261,7 @@ def check_row(row, out, separators, exact):
     has_choice = "chosen_section" in out
     if isinstance(outcome, tuple):
         if not (out["error"].startswith("line ") and f": {outcome[1]}: " in out["error"]
-                and out["error"].endswith("is not above 0, which choosing a section needs")):
+                and out["error"].endswith("is not above 0, which sizing or checking a line needs")):
             problems.append(f"error {out['error']!r}, expected a refusal of {outcome[1]}")
         return problems
     if isinstance(outcome, str):

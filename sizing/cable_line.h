@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A line of a real cable: the resistance of its nominal section as IEC 60228
+// gives it, at the conductor's temperature, and the drop from it in double.
+#include <cstddef>
+
+#include "sizing/line_inputs.h"
+#include "sizing/line_results.h"
+
+namespace wirecalc::sizing {
+
+// The conductor temperature a real cable is computed at: the one given,
+// else the insulation's highest continuous temperature.
+double CableTemperature(const LineInputs& inputs);
+
+// The line's figures with the nominal section taken, which IEC 60228 must
+// hold for the material. No check is made.
+LineResults CableLine(const LineInputs& inputs, TakenSection section);
+
+}  // namespace wirecalc::sizing

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sizing/capacity_check.h"
+
+#include "sizing/exact_comparison.h"
+
+namespace wirecalc::sizing {
+namespace {
+
+// Overload protection holds while I2 ≤ 1.45 × Iz.
+constexpr double kOverloadMargin = 1.45;
+
+}  // namespace
+
+int LoadedConductors(const LineInputs& inputs)
+{
+    return inputs.phases == 3 ? 3 : 2;
+}
+
+CapacityCheck CheckCapacity(std::optional<double> tabulated, const Installation& installation, double loadCurrent,
+    const std::optional<OverloadDevice>& device)
+{
+    CapacityCheck check;
+    if (!tabulated) {
+        check.failed = kCapacityTabulated;
+        return check;
+    }
+    const double table = *tabulated;
+    const double ambient = installation.temperatureFactor;
+    const double grouping = installation.groupingFactor;
+    const double soil = installation.soilFactor;
+    check.tabulated = table;
+    check.capacity = Capacity(table, installation);
+    check.use = 100.0 * loadCurrent / check.capacity;
+    const auto above = [&](std::initializer_list<double> left) {
+        return CompareProducts(left, {table, ambient, grouping, soil}) > 0;
+    };
+    if (above({loadCurrent}))
+        check.failed |= kLoadWithinCapacity;
+    if (!device)
+        return check;
+    const double rated = device->rated;
+    const double factor = ConventionalFactor(*device);
+    check.rated = rated;
+    check.conventionalCurrent = ConventionalOperatingCurrent(*device);
+    if (above({rated}))
+        check.failed |= kDeviceWithinCapacity;
+    if (CompareProducts({factor, rated}, {kOverloadMargin, table, ambient, grouping, soil}) > 0)
+        check.failed |= kOverloadCovered;
+    if (CompareProducts({loadCurrent}, {rated}) > 0)
+        check.failed |= kDeviceCarriesLoad;
+    return check;
+}
+
+}  // namespace wirecalc::sizing
