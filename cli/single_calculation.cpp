@@ -111,7 +111,7 @@ private:
         return figure;
     }
 
-    std::string Area(std::size_t index) const { return std::string(sizing::kNominalSections[index].text) + " mm2"; }
+    std::string Area(std::size_t index) const { return Figure(sizing::NominalArea(index), "mm2"); }
 
     // Which rule of the capacity the smaller candidate failed, with its figures.
     void LimitedBy()

@@ -39,10 +39,6 @@ double TypedArea(const LineInputs& inputs)
 
 SizingOutcome SizeLine(const LineInputs& inputs)
 {
-    if (ChecksAnything(inputs)) {
-        if (std::optional<InputRefusal> refusal = RefuseLoad(inputs))
-            return *refusal;
-    }
     std::optional<Installation> installation;
     if (inputs.installation) {
         std::variant<Installation, InstallationRefusal> resolved =
@@ -50,6 +46,10 @@ SizingOutcome SizeLine(const LineInputs& inputs)
         if (auto* refusal = std::get_if<InstallationRefusal>(&resolved))
             return *refusal;
         installation = std::get<Installation>(resolved);
+    }
+    if (ChecksAnything(inputs)) {
+        if (std::optional<InputRefusal> refusal = RefuseLoad(inputs))
+            return *refusal;
     }
     if (inputs.chooseSection)
         return ChooseSection(inputs, installation);
