@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizing/nominal_sections.h"
 
-#include <cmath>
 
 #include "sizing/conductor_resistance.h"
+#include "sizing/exact_comparison.h"
 
 namespace wirecalc::sizing {
 namespace {
 
-// A section this close to a nominal one is that section, measured or rounded.
-constexpr double kNominalTolerance = 0.02;
+// A section within 2 % of a nominal one is that section, measured or rounded.
+constexpr double kUpperTolerance = 1.02;
+constexpr double kLowerTolerance = 0.98;
 
 }  // namespace
 
@@ -27,7 +28,8 @@ std::optional<TakenSection> TakeNominalSection(Material material, double area)
         const double nominal = NominalArea(index);
         if (nominal == area)
             return TakenSection{index, SectionTaking::Nominal, area};
-        if (std::fabs(nominal - area) <= kNominalTolerance * nominal)
+        if (CompareProducts({area}, {kUpperTolerance, nominal}) <= 0 &&
+            CompareProducts({area}, {kLowerTolerance, nominal}) >= 0)
             return TakenSection{index, SectionTaking::WithinTolerance, area};
         if (nominal < area)
             taken = TakenSection{index, SectionTaking::NextSmaller, area};
