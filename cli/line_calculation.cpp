@@ -63,20 +63,20 @@ std::string Shortest(double value)
     return text;
 }
 
-std::optional<InputError> ReadNumbers(const LineTexts& texts, LineInputs& inputs)
+std::optional<ValueError> ReadNumbers(const LineTexts& texts, LineInputs& inputs)
 {
     for (std::size_t i = 0; i < kNumberColumns; ++i) {
         const std::string_view text = texts[i].empty() ? StartTextOf(InputColumn(i)) : texts[i];
         const std::optional<Extended> number = ConvertFieldText(text, kCSeparators);
         if (!number)
-            return InputError{InputColumn(i), NotANumber(text)};
+            return ValueError{InputColumn(i), NotANumber(text)};
         inputs.numbers[i] = *number;
         inputs.typed[i] = !texts[i].empty();
     }
     return std::nullopt;
 }
 
-std::optional<InputError> ReadChoices(const LineTexts& texts, LineInputs& inputs)
+std::optional<ValueError> ReadChoices(const LineTexts& texts, LineInputs& inputs)
 {
     std::array<std::size_t, 3> chosen = kStartAlternatives;
     for (std::size_t i = 0; i < kChoiceColumns.size(); ++i) {
@@ -89,7 +89,7 @@ std::optional<InputError> ReadChoices(const LineTexts& texts, LineInputs& inputs
         } else if (text == choice.names[1]) {
             chosen[i] = 1;
         } else {
-            return InputError{choice.column, QuoteForMessage(text) + " is not " + std::string(choice.allowed)};
+            return ValueError{choice.column, QuoteForMessage(text) + " is not " + std::string(choice.allowed)};
         }
     }
     inputs.choices = StartChoices{SectionEntry(chosen[0]), Material(chosen[1]), Conductors(chosen[2])};
@@ -99,7 +99,7 @@ std::optional<InputError> ReadChoices(const LineTexts& texts, LineInputs& inputs
 // One of a list of names; `allowed` lists them for the message. Leaves
 // `value` alone when the column is empty.
 template<typename Enum, std::size_t N>
-std::optional<InputError> ReadName(const LineTexts& texts, InputColumn column,
+std::optional<ValueError> ReadName(const LineTexts& texts, InputColumn column,
     const std::array<std::string_view, N>& names, std::size_t count, std::string_view allowed,
     std::optional<Enum>& value)
 {
@@ -109,7 +109,7 @@ std::optional<InputError> ReadName(const LineTexts& texts, InputColumn column,
     const auto end = names.begin() + static_cast<std::ptrdiff_t>(count);
     const auto found = std::find(names.begin(), end, text);
     if (found == end)
-        return InputError{column, QuoteForMessage(text) + " is not " + std::string(allowed)};
+        return ValueError{column, QuoteForMessage(text) + " is not " + std::string(allowed)};
     value = Enum(found - names.begin());
     return std::nullopt;
 }
@@ -130,7 +130,7 @@ bool OnlySpaces(std::string_view text)
 
 // Leaves `value` alone when the column is empty. A text of only spaces is
 // no number here: only the window's fields read it as 0.
-std::optional<InputError> ReadRanged(
+std::optional<ValueError> ReadRanged(
     const LineTexts& texts, InputColumn column, const Range& range, std::optional<double>& value)
 {
     const std::string_view text = TextOf(texts, column);
@@ -138,27 +138,27 @@ std::optional<InputError> ReadRanged(
         return std::nullopt;
     const std::optional<Extended> number = OnlySpaces(text) ? std::nullopt : ConvertFieldText(text, kCSeparators);
     if (!number)
-        return InputError{column, NotANumber(text)};
+        return ValueError{column, NotANumber(text)};
     const auto read = static_cast<double>(*number);
     const bool aboveLow = range.lowClosed ? read >= range.low : read > range.low;
     const bool belowHigh = range.highClosed ? read <= range.high : read < range.high;
     if (!aboveLow || !belowHigh)
-        return InputError{column, QuoteForMessage(text) + " is not " + std::string(range.wording)};
+        return ValueError{column, QuoteForMessage(text) + " is not " + std::string(range.wording)};
     value = read;
     return std::nullopt;
 }
 
 // A value that means something only beside another one; `needed` says
 // what in words that fit an option and a column alike.
-std::optional<InputError> NeedsColumn(
+std::optional<ValueError> NeedsColumn(
     const LineTexts& texts, InputColumn column, InputColumn other, std::string_view needed)
 {
     if (Given(texts, column) && !Given(texts, other))
-        return InputError{column, "needs " + std::string(needed) + " too"};
+        return ValueError{column, "needs " + std::string(needed) + " too"};
     return std::nullopt;
 }
 
-std::optional<InputError> ReadLineOptions(const LineTexts& texts, LineInputs& inputs)
+std::optional<ValueError> ReadLineOptions(const LineTexts& texts, LineInputs& inputs)
 {
     if (auto bad = ReadRanged(
             texts, InputColumn::MaxDrop, {0, false, 100, false, "a percent above 0 and below 100"}, inputs.maxDrop))
@@ -168,7 +168,7 @@ std::optional<InputError> ReadLineOptions(const LineTexts& texts, LineInputs& in
     if (phases == "3") {
         inputs.phases = 3;
     } else if (!phases.empty() && phases != "1") {
-        return InputError{InputColumn::Phases, QuoteForMessage(phases) + " is not 1 or 3"};
+        return ValueError{InputColumn::Phases, QuoteForMessage(phases) + " is not 1 or 3"};
     }
 
     std::optional<double> number;
@@ -188,9 +188,9 @@ std::optional<InputError> ReadLineOptions(const LineTexts& texts, LineInputs& in
         return bad;
 
     if (Given(texts, InputColumn::MaxDrop) && Given(texts, InputColumn::Section))
-        return InputError{InputColumn::Section, "cannot be combined with a maximum drop, which chooses the section"};
+        return ValueError{InputColumn::Section, "cannot be combined with a maximum drop, which chooses the section"};
     if (inputs.phases == 3 && Given(texts, InputColumn::Conductors))
-        return InputError{InputColumn::Conductors, "does not apply to a three-phase line"};
+        return ValueError{InputColumn::Conductors, "does not apply to a three-phase line"};
     return std::nullopt;
 }
 
@@ -238,7 +238,7 @@ constexpr InputColumn ColumnOf(sizing::InstallationInput input)
     return InputColumn::SoilResistivity;
 }
 
-std::optional<InputError> ReadInstallation(const LineTexts& texts, LineInputs& inputs)
+std::optional<ValueError> ReadInstallation(const LineTexts& texts, LineInputs& inputs)
 {
     for (const InputColumn column : {InputColumn::Ambient, InputColumn::Circuits, InputColumn::Arrangement,
              InputColumn::SoilResistivity, InputColumn::ProtectiveDevice}) {
@@ -247,7 +247,7 @@ std::optional<InputError> ReadInstallation(const LineTexts& texts, LineInputs& i
     }
     if (Given(texts, InputColumn::Insulation) && !Given(texts, InputColumn::Installation) &&
         !Given(texts, InputColumn::FaultCurrent))
-        return InputError{InputColumn::Insulation, "needs an installation method or a fault current too"};
+        return ValueError{InputColumn::Insulation, "needs an installation method or a fault current too"};
 
     std::optional<sizing::Insulation> insulation;
     if (auto bad = ReadName(texts, InputColumn::Insulation, sizing::kInsulationNames, sizing::kInsulationNames.size(),
@@ -273,7 +273,7 @@ std::optional<InputError> ReadInstallation(const LineTexts& texts, LineInputs& i
             texts, InputColumn::Circuits, {1, true, 1e6, true, "a whole number of circuits from 1"}, circuits))
         return bad;
     if (circuits && std::floor(*circuits) != *circuits) {
-        return InputError{InputColumn::Circuits,
+        return ValueError{InputColumn::Circuits,
             QuoteForMessage(TextOf(texts, InputColumn::Circuits)) + " is not a whole number of circuits from 1"};
     }
     request.circuits = circuits ? static_cast<int>(*circuits) : 1;
@@ -286,12 +286,12 @@ std::optional<InputError> ReadInstallation(const LineTexts& texts, LineInputs& i
     const std::variant<sizing::Installation, sizing::InstallationRefusal> resolved =
         sizing::ResolveInstallation(request);
     if (const auto* refusal = std::get_if<sizing::InstallationRefusal>(&resolved))
-        return InputError{ColumnOf(refusal->input), InstallationRefusalText(*refusal, texts, request)};
+        return ValueError{ColumnOf(refusal->input), InstallationRefusalText(*refusal, texts, request)};
     inputs.installation = std::get<sizing::Installation>(resolved);
     return std::nullopt;
 }
 
-std::optional<InputError> ReadProtection(const LineTexts& texts, LineInputs& inputs)
+std::optional<ValueError> ReadProtection(const LineTexts& texts, LineInputs& inputs)
 {
     if (auto bad = NeedsColumn(texts, InputColumn::DeviceType, InputColumn::ProtectiveDevice, "a protective device"))
         return bad;
@@ -324,13 +324,13 @@ std::optional<InputError> ReadProtection(const LineTexts& texts, LineInputs& inp
 }
 
 // Sizing a cable needs a real load: a positive supply voltage, current and length.
-std::optional<InputError> CheckSizable(const LineTexts& texts, const LineInputs& inputs)
+std::optional<ValueError> CheckSizable(const LineTexts& texts, const LineInputs& inputs)
 {
     for (const InputColumn column : {InputColumn::Length, InputColumn::Voltage, InputColumn::Current}) {
         if (inputs.numbers[std::size_t(column)] > 0.0L)
             continue;
         const std::string_view text = TextOf(texts, column);
-        return InputError{column, QuoteForMessage(text) + " is not above 0, which choosing a section needs"};
+        return ValueError{column, QuoteForMessage(text) + " is not above 0, which choosing a section needs"};
     }
     return std::nullopt;
 }
@@ -382,21 +382,21 @@ std::string_view StartTextOf(InputColumn column)
 LineOutcome CalculateLine(const LineTexts& texts)
 {
     LineInputs inputs;
-    if (std::optional<InputError> bad = ReadNumbers(texts, inputs))
+    if (std::optional<ValueError> bad = ReadNumbers(texts, inputs))
         return *bad;
-    if (std::optional<InputError> bad = ReadChoices(texts, inputs))
+    if (std::optional<ValueError> bad = ReadChoices(texts, inputs))
         return *bad;
-    if (std::optional<InputError> bad = ReadLineOptions(texts, inputs))
+    if (std::optional<ValueError> bad = ReadLineOptions(texts, inputs))
         return *bad;
-    if (std::optional<InputError> bad = ReadInstallation(texts, inputs))
+    if (std::optional<ValueError> bad = ReadInstallation(texts, inputs))
         return *bad;
-    if (std::optional<InputError> bad = ReadProtection(texts, inputs))
+    if (std::optional<ValueError> bad = ReadProtection(texts, inputs))
         return *bad;
     if (inputs.phases == 3)
         inputs.choices.conductors = Conductors::One;
     inputs.chooseSection = !Given(texts, InputColumn::Section) && (inputs.maxDrop || inputs.installation);
     if (inputs.chooseSection) {
-        if (std::optional<InputError> bad = CheckSizable(texts, inputs))
+        if (std::optional<ValueError> bad = CheckSizable(texts, inputs))
             return *bad;
     }
     sizing::SizingOutcome outcome = sizing::SizeLine(inputs);

@@ -197,9 +197,9 @@ class LineBadValueTest : public testing::TestWithParam<BadValueCase> {};
 TEST_P(LineBadValueTest, NamesTheColumnAndText)
 {
     const LineOutcome outcome = CalculateLine(GetParam().texts);
-    ASSERT_TRUE(std::holds_alternative<InputError>(outcome));
-    EXPECT_EQ(std::get<InputError>(outcome).column, GetParam().column);
-    EXPECT_EQ(std::get<InputError>(outcome).reason, GetParam().reason);
+    ASSERT_TRUE(std::holds_alternative<ValueError>(outcome));
+    EXPECT_EQ(std::get<ValueError>(outcome).column, GetParam().column);
+    EXPECT_EQ(std::get<ValueError>(outcome).reason, GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineBadValueTest, testing::ValuesIn(kBadValueCases), wirecalc::test::CaseName{});
@@ -341,7 +341,7 @@ TEST_P(LineRangeEndTest, Accepts)
 {
     const LineOutcome outcome = CalculateLine(GetParam().texts);
     EXPECT_TRUE(std::holds_alternative<LineResults>(outcome))
-        << (std::holds_alternative<InputError>(outcome) ? std::get<InputError>(outcome).reason : "failed");
+        << (std::holds_alternative<ValueError>(outcome) ? std::get<ValueError>(outcome).reason : "failed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineRangeEndTest, testing::ValuesIn(kRangeEndCases), wirecalc::test::CaseName{});
