@@ -118,11 +118,10 @@ std::variant<Layout, InputError> ReadHeader(const CsvReader& reader)
 {
     const CsvRecord& record = reader.Record();
     if (record.fault != CsvFault::None)
-        return InputError{std::nullopt, "the header is not valid CSV: " + FaultText(record.fault)};
+        return InputError{"the header is not valid CSV: " + FaultText(record.fault)};
     if (record.cellCount > kInputColumnCount) {
-        return InputError{std::nullopt,
-            "the header has " + std::to_string(record.cellCount) + " cells, more than the " +
-                std::to_string(kInputColumnCount) + " known columns " + KnownColumns()};
+        return InputError{"the header has " + std::to_string(record.cellCount) + " cells, more than the " +
+            std::to_string(kInputColumnCount) + " known columns " + KnownColumns()};
     }
     Layout layout;
     layout.cellCount = record.cellCount;
@@ -130,20 +129,19 @@ std::variant<Layout, InputError> ReadHeader(const CsvReader& reader)
         const std::string_view name = reader.Cell(cell);
         const auto known = std::find(kInputColumnNames.begin(), kInputColumnNames.end(), name);
         if (known == kInputColumnNames.end())
-            return InputError{
-                std::nullopt, "unknown column " + QuoteForMessage(name) + "; the known columns are " + KnownColumns()};
+            return InputError{"unknown column " + QuoteForMessage(name) + "; the known columns are " + KnownColumns()};
         std::optional<std::size_t>& at = layout.cellOf[static_cast<std::size_t>(known - kInputColumnNames.begin())];
         if (at)
-            return InputError{std::nullopt, "the column " + std::string(name) + " is named twice"};
+            return InputError{"the column " + std::string(name) + " is named twice"};
         at = cell;
     }
     for (const InputColumn required : {InputColumn::Length, InputColumn::Voltage, InputColumn::Current}) {
         if (!layout.Has(required))
-            return InputError{std::nullopt,
+            return InputError{
                 "the header has no column " + std::string(kInputColumnNames[static_cast<std::size_t>(required)])};
     }
     if (!layout.Has(InputColumn::Section) && !layout.ChoosesSection())
-        return InputError{std::nullopt,
+        return InputError{
             "the header has no column section (nor max_drop, installation or fault_current, to choose it)"};
     for (const FieldRule& rule : kFieldRules) {
         if (rule.shown(layout))
@@ -252,9 +250,9 @@ private:
             } else if (const auto* failed = std::get_if<CalculationFailed>(&outcome)) {
                 AppendFailure(failed->message);
             } else {
-                const InputError& bad = std::get<InputError>(outcome);
+                const ValueError& bad = std::get<ValueError>(outcome);
                 Malformed(
-                    record, std::string(kInputColumnNames[static_cast<std::size_t>(*bad.column)]) + ": " + bad.reason);
+                    record, std::string(kInputColumnNames[static_cast<std::size_t>(bad.column)]) + ": " + bad.reason);
             }
         }
         EndCsvRecord(line_);

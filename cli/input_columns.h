@@ -37,7 +37,5 @@ inline constexpr std::array<std::string_view, kInputColumnCount> kInputColumnNam
     "section", "entry", "material", "conductors", "max_drop", "phases", "power_factor", "temperature", "installation",
     "insulation", "ambient", "circuits", "arrangement", "soil_resistivity", "protective_device", "device_type",
     "reactance", "fault_current", "fault_time"};
-// The window's own inputs, the first columns; the others are the tool's.
-inline constexpr std::size_t kWindowColumnCount = 7;
 
 }  // namespace wirecalc::cli

@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one shape of input that cannot be used, wherever it comes from: the
-// command line, a table's header, a value of a line.
-#include <optional>
+// The two shapes of input that cannot be used: a command line or a table's
+// header, and a value of a line.
 #include <string>
 
 #include "cli/input_columns.h"
 
 namespace wirecalc::cli {
 
-// `column` is the value's column when a value is at fault; each mode names
-// it its own way before the reason ("--max-drop: ..." on the command line,
-// "max_drop: ..." in a table). Without a column the reason says it all
-// ("unknown option '--lenght'").
+// The reason says it all ("unknown option '--lenght'").
 struct InputError {
-    std::optional<InputColumn> column;
+    std::string reason;
+};
+
+// A value at fault, always in its column; each mode names the column its
+// own way before the reason ("--max-drop: ..." on the command line,
+// "max_drop: ..." in a table).
+struct ValueError {
+    InputColumn column;
     std::string reason;
 };
 

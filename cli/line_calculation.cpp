@@ -2,20 +2,21 @@
 #include "cli/line_calculation.h"
 
 #include <algorithm>
-#include <bit>
+#include <charconv>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "calc/form_start.h"
 #include "cli/line_findings.h"
 #include "cli/message_text.h"
-#include "cli/number_text.h"
 #include "numeric_field/field_number.h"
 #include "sizing/conductor_resistance.h"
 
 namespace wirecalc::cli {
 namespace {
 
+using C = InputColumn;
 using sizing::FormNumber;
 using sizing::LineInputs;
 
@@ -23,25 +24,190 @@ using sizing::LineInputs;
 // whatever the user's locale.
 const LocaleSeparators kCSeparators{".", ""};
 
-// A radio pair as a column: its alternatives' names in the order of the
-// choice's enumerators, and the message's list of them.
-struct ChoiceColumn {
-    InputColumn column;
-    std::array<std::string_view, 2> names;
-    std::string_view allowed;
+// What a line's columns fill in: the sizing inputs, and the parts of them
+// that exist only when their column is given.
+struct Reading {
+    LineInputs inputs;
+    sizing::InstallationRequest installation;
+    sizing::OverloadDevice device;
+    sizing::FaultLevel fault;
 };
-constexpr std::array<ChoiceColumn, 3> kChoiceColumns = {{
-    {InputColumn::Entry, {"area", "diameter"}, "area or diameter"},
-    {InputColumn::Material, {"copper", "aluminium"}, "copper or aluminium"},
-    {InputColumn::Conductors, {"1", "2"}, "1 or 2"},
-}};
-constexpr std::array<std::size_t, 3> kStartAlternatives = {
-    std::size_t(kStartChoices.entry), std::size_t(kStartChoices.material), std::size_t(kStartChoices.conductors)};
 
-constexpr std::size_t kNumberColumns = 4;  // length, voltage, current, section
+enum class Kind {
+    FieldNumber,  // read as the window's numeric field reads it: only spaces are 0
+    Choice,       // one of the row's names
+    Number,       // a number in the row's range, rounded to double; only spaces are no number
+    WholeNumber,  // a whole one
+};
 
+// The columns are read group by group (kPlan).
+enum class Group { Window, Line, Installation, Protection };
+constexpr std::array kGroups = {Group::Window, Group::Line, Group::Installation, Group::Protection};
+
+// A range's end; closed: the end itself is in the range.
+struct End {
+    double value = 0.0;
+    bool closed = false;
+};
+
+// A value means something only beside one of these columns, the one read
+// first listed first.
+struct Need {
+    std::array<std::optional<InputColumn>, 2> anyOf{};
+    std::string_view what;  // in words that fit an option and a column alike
+};
+
+// A value cannot go with the column `by`, when `by` has the text `byText`
+// (any text when it is empty).
+struct Exclusion {
+    std::optional<InputColumn> by;
+    std::string_view byText;
+    std::string_view reason;
+};
+
+// One input column: how its text is read, the words of its messages, and
+// where its value goes.
+struct ColumnRow {
+    InputColumn column;
+    Group group;
+    Kind kind;
+    // An empty text reads as this; without it an empty text leaves the column out.
+    std::string_view start{};
+    FormNumber number{};  // FieldNumber: the form's number it is
+    // Choice: its names, and what the chosen one's index sets.
+    std::span<const std::string_view> names{};
+    void (*choose)(Reading&, std::size_t) = nullptr;
+    // Number, WholeNumber: refused as "'7' is not <noun> <range> <unit>, <note>".
+    std::string_view noun{};
+    End low{};
+    End high{};
+    std::string_view unit{};
+    std::string_view note{};
+    void (*store)(Reading&, double) = nullptr;
+    Need need{};
+    Exclusion exclusion{};
+};
+
+constexpr std::array<std::string_view, 2> kEntryNames = {"area", "diameter"};
+constexpr std::array<std::string_view, 2> kMaterialNames = {"copper", "aluminium"};
+constexpr std::array<std::string_view, 2> kConductorNames = {"1", "2"};
+constexpr std::array<std::string_view, 2> kPhaseNames = {"1", "3"};
+constexpr std::array<int, 2> kPhaseCounts = {1, 3};
 // The arrangements a user chooses; the buried ones come with D1 and D2.
-constexpr std::size_t kUserArrangements = 3;
+constexpr auto kUserArrangements = std::span(sizing::kArrangementNames).first(3);
+
+constexpr Need kNeedsInstallation{{C::Installation}, "an installation method"};
+constexpr End kAbove0{0.0, false};
+
+// In the order the columns are read within a group: the first column at
+// fault is the one named.
+// clang-format off
+constexpr std::array<ColumnRow, kInputColumnCount> kRows = {{
+    {.column = C::Length, .group = Group::Window, .kind = Kind::FieldNumber, .start = kStartTexts.length,
+     .number = FormNumber::Length},
+    {.column = C::Voltage, .group = Group::Window, .kind = Kind::FieldNumber, .start = kStartTexts.voltage,
+     .number = FormNumber::Voltage},
+    {.column = C::Current, .group = Group::Window, .kind = Kind::FieldNumber, .start = kStartTexts.current,
+     .number = FormNumber::Current},
+    {.column = C::Section, .group = Group::Window, .kind = Kind::FieldNumber, .start = kStartTexts.section,
+     .number = FormNumber::Section},
+    {.column = C::Entry, .group = Group::Window, .kind = Kind::Choice,
+     .start = kEntryNames[std::size_t(kStartChoices.entry)], .names = kEntryNames,
+     .choose = [](Reading& r, std::size_t i) { r.inputs.choices.entry = SectionEntry(i); }},
+    {.column = C::Material, .group = Group::Window, .kind = Kind::Choice,
+     .start = kMaterialNames[std::size_t(kStartChoices.material)], .names = kMaterialNames,
+     .choose = [](Reading& r, std::size_t i) { r.inputs.choices.material = Material(i); }},
+    {.column = C::Conductors, .group = Group::Window, .kind = Kind::Choice,
+     .start = kConductorNames[std::size_t(kStartChoices.conductors)], .names = kConductorNames,
+     .choose = [](Reading& r, std::size_t i) { r.inputs.choices.conductors = Conductors(i); },
+     .exclusion = {C::Phases, "3", "does not apply to a three-phase line"}},
+
+    {.column = C::MaxDrop, .group = Group::Line, .kind = Kind::Number,
+     .noun = "a percent", .low = kAbove0, .high = {100.0, false},
+     .store = [](Reading& r, double value) { r.inputs.maxDrop = value; }},
+    {.column = C::Phases, .group = Group::Line, .kind = Kind::Choice, .names = kPhaseNames,
+     .choose = [](Reading& r, std::size_t i) { r.inputs.phases = kPhaseCounts[i]; }},
+    {.column = C::PowerFactor, .group = Group::Line, .kind = Kind::Number,
+     .noun = "a power factor", .low = kAbove0, .high = {1.0, true},
+     .store = [](Reading& r, double value) { r.inputs.powerFactor = value; }},
+    {.column = C::Reactance, .group = Group::Line, .kind = Kind::Number,
+     .noun = "a reactance", .low = {0.0, true}, .high = {10.0, true}, .unit = "(mOhm/m)",
+     .store = [](Reading& r, double value) { r.inputs.reactance = value; }},
+    {.column = C::Temperature, .group = Group::Line, .kind = Kind::Number,
+     .noun = "a temperature", .low = {-60.0, true}, .high = {250.0, true}, .unit = "(deg C)",
+     .store = [](Reading& r, double value) { r.inputs.temperature = value; }},
+
+    {.column = C::Insulation, .group = Group::Installation, .kind = Kind::Choice, .names = sizing::kInsulationNames,
+     .choose = [](Reading& r, std::size_t i) {
+         r.inputs.insulation = sizing::Insulation(i); },
+     .need = {{C::Installation, C::FaultCurrent}, "an installation method or a fault current"}},
+    {.column = C::Installation, .group = Group::Installation, .kind = Kind::Choice, .names = sizing::kMethodNames,
+     .choose = [](Reading& r, std::size_t i) { r.installation.method = sizing::Method(i); }},
+    {.column = C::Ambient, .group = Group::Installation, .kind = Kind::Number,
+     .noun = "a temperature", .low = {-60.0, true}, .high = {250.0, true}, .unit = "(deg C)",
+     .store = [](Reading& r, double value) { r.installation.ambient = value; },
+     .need = kNeedsInstallation},
+    {.column = C::Circuits, .group = Group::Installation, .kind = Kind::WholeNumber,
+     .noun = "a whole number of circuits", .low = {1.0, true}, .high = {1e6, true},
+     .store = [](Reading& r, double value) { r.installation.circuits = static_cast<int>(value); },
+     .need = kNeedsInstallation},
+    {.column = C::Arrangement, .group = Group::Installation, .kind = Kind::Choice, .names = kUserArrangements,
+     .choose = [](Reading& r, std::size_t i) { r.installation.arrangement = sizing::Arrangement(i); },
+     .need = kNeedsInstallation},
+    {.column = C::SoilResistivity, .group = Group::Installation, .kind = Kind::Number,
+     .noun = "a soil thermal resistivity", .low = kAbove0, .high = {1000.0, true}, .unit = "(K.m/W)",
+     .store = [](Reading& r, double value) { r.installation.soilResistivity = value; },
+     .need = kNeedsInstallation},
+
+    {.column = C::ProtectiveDevice, .group = Group::Protection, .kind = Kind::Number,
+     .noun = "a rated current", .low = kAbove0, .high = {1e6, true}, .unit = "(A)",
+     .store = [](Reading& r, double value) { r.device.rated = value; },
+     .need = kNeedsInstallation},
+    {.column = C::DeviceType, .group = Group::Protection, .kind = Kind::Choice, .names = sizing::kDeviceTypeNames,
+     .choose = [](Reading& r, std::size_t i) { r.device.type = sizing::DeviceType(i); },
+     .need = {{C::ProtectiveDevice}, "a protective device"}},
+    {.column = C::FaultCurrent, .group = Group::Protection, .kind = Kind::Number,
+     .noun = "a fault current", .low = kAbove0, .high = {1e6, true}, .unit = "(kA)",
+     .store = [](Reading& r, double value) { r.fault.kiloamperes = value; },
+     .need = {{C::FaultTime}, "a fault time"}},
+    {.column = C::FaultTime, .group = Group::Protection, .kind = Kind::Number,
+     .low = {0.1, true}, .high = {5.0, true}, .unit = "s", .note = "where the adiabatic formula holds",
+     .store = [](Reading& r, double value) { r.fault.seconds = value; },
+     .need = {{C::FaultCurrent}, "a fault current"}},
+}};
+// clang-format on
+
+constexpr bool EachColumnOnce()
+{
+    std::array<int, kInputColumnCount> rows{};
+    for (const ColumnRow& row : kRows)
+        ++rows[std::size_t(row.column)];
+    return std::ranges::all_of(rows, [](int count) { return count == 1; });
+}
+static_assert(EachColumnOnce(), "one row for each input column");
+
+// Each row has what its kind reads with and where the value goes.
+constexpr bool RowsComplete()
+{
+    return std::ranges::all_of(kRows, [](const ColumnRow& row) {
+        switch (row.kind) {
+        case Kind::FieldNumber:
+            return !row.start.empty();
+        case Kind::Choice:
+            return !row.names.empty() && row.choose != nullptr;
+        case Kind::Number:
+        case Kind::WholeNumber:
+            return row.low.value < row.high.value && row.store != nullptr;
+        }
+        return false;
+    });
+}
+static_assert(RowsComplete(), "a row without its names, range or destination");
+
+constexpr const ColumnRow& RowOf(InputColumn column)
+{
+    return *std::ranges::find(kRows, column, &ColumnRow::column);
+}
 
 std::string_view TextOf(const LineTexts& texts, InputColumn column)
 {
@@ -53,149 +219,57 @@ bool Given(const LineTexts& texts, InputColumn column)
     return !TextOf(texts, column).empty();
 }
 
+// The messages of the values at fault, from the rows' words.
+
+// The shortest text that reads back to the value, without an exponent: "1000000", "0.1".
+std::string MessageNumber(double value)
+{
+    char buffer[330];  // any double written out takes at most 327 characters
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr};
+}
+
 std::string NotANumber(std::string_view text)
 {
     return QuoteForMessage(text) + " is not a valid floating point value";
 }
 
-std::string Shortest(double value)
+std::string NotOneOf(std::string_view text, std::span<const std::string_view> names)
 {
-    std::string text;
-    AppendShortest(text, value);
-    return text;
-}
-
-std::optional<InputError> ReadNumbers(const LineTexts& texts, LineInputs& inputs)
-{
-    for (std::size_t i = 0; i < kNumberColumns; ++i) {
-        const std::string_view text = texts[i].empty() ? StartTextOf(InputColumn(i)) : texts[i];
-        const std::optional<Extended> number = ConvertFieldText(text, kCSeparators);
-        if (!number)
-            return InputError{InputColumn(i), NotANumber(text)};
-        inputs.numbers[i] = *number;
-        inputs.typed[i] = !texts[i].empty();
+    std::string message = QuoteForMessage(text) + " is not ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            message += i + 1 == names.size() ? " or " : ", ";
+        message.append(names[i]);
     }
-    return std::nullopt;
+    return message;
 }
 
-std::optional<InputError> ReadChoices(const LineTexts& texts, LineInputs& inputs)
+// Both ends as they are: "from -60 to 250 (deg C)", "above 0 and at most 1".
+std::string NotInRange(std::string_view text, const ColumnRow& row)
 {
-    std::array<std::size_t, 3> chosen = kStartAlternatives;
-    for (std::size_t i = 0; i < kChoiceColumns.size(); ++i) {
-        const ChoiceColumn& choice = kChoiceColumns[i];
-        const std::string_view text = TextOf(texts, choice.column);
-        if (text.empty())
-            continue;
-        if (text == choice.names[0]) {
-            chosen[i] = 0;
-        } else if (text == choice.names[1]) {
-            chosen[i] = 1;
-        } else {
-            return InputError{choice.column, QuoteForMessage(text) + " is not " + std::string(choice.allowed)};
-        }
+    std::string message = QuoteForMessage(text) + " is not ";
+    if (!row.noun.empty())
+        message.append(row.noun).append(" ");
+    if (row.low.closed && row.high.closed) {
+        message += "from " + MessageNumber(row.low.value) + " to " + MessageNumber(row.high.value);
+    } else {
+        message += (row.low.closed ? "at least " : "above ") + MessageNumber(row.low.value) +
+            (row.high.closed ? " and at most " : " and below ") + MessageNumber(row.high.value);
     }
-    inputs.choices = StartChoices{SectionEntry(chosen[0]), Material(chosen[1]), Conductors(chosen[2])};
-    return std::nullopt;
+    if (!row.unit.empty())
+        message.append(" ").append(row.unit);
+    if (!row.note.empty())
+        message.append(", ").append(row.note);
+    return message;
 }
 
-// One of a list of names; `allowed` lists them for the message. Leaves
-// `value` alone when the column is empty.
-template<typename Enum, std::size_t N>
-std::optional<InputError> ReadName(const LineTexts& texts, InputColumn column,
-    const std::array<std::string_view, N>& names, std::size_t count, std::string_view allowed,
-    std::optional<Enum>& value)
+std::string NeedsText(const Need& need)
 {
-    const std::string_view text = TextOf(texts, column);
-    if (text.empty())
-        return std::nullopt;
-    const auto end = names.begin() + static_cast<std::ptrdiff_t>(count);
-    const auto found = std::find(names.begin(), end, text);
-    if (found == end)
-        return InputError{column, QuoteForMessage(text) + " is not " + std::string(allowed)};
-    value = Enum(found - names.begin());
-    return std::nullopt;
-}
-
-// A tool number in (low, high), or [low, high] where the bound is closed.
-struct Range {
-    double low;
-    bool lowClosed;
-    double high;
-    bool highClosed;
-    std::string_view wording;
-};
-
-bool OnlySpaces(std::string_view text)
-{
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// Leaves `value` alone when the column is empty. A text of only spaces is
-// no number here: only the window's fields read it as 0.
-std::optional<InputError> ReadRanged(
-    const LineTexts& texts, InputColumn column, const Range& range, std::optional<double>& value)
-{
-    const std::string_view text = TextOf(texts, column);
-    if (text.empty())
-        return std::nullopt;
-    const std::optional<Extended> number = OnlySpaces(text) ? std::nullopt : ConvertFieldText(text, kCSeparators);
-    if (!number)
-        return InputError{column, NotANumber(text)};
-    const auto read = static_cast<double>(*number);
-    const bool aboveLow = range.lowClosed ? read >= range.low : read > range.low;
-    const bool belowHigh = range.highClosed ? read <= range.high : read < range.high;
-    if (!aboveLow || !belowHigh)
-        return InputError{column, QuoteForMessage(text) + " is not " + std::string(range.wording)};
-    value = read;
-    return std::nullopt;
-}
-
-// A value that means something only beside another one; `needed` says
-// what in words that fit an option and a column alike.
-std::optional<InputError> NeedsColumn(
-    const LineTexts& texts, InputColumn column, InputColumn other, std::string_view needed)
-{
-    if (Given(texts, column) && !Given(texts, other))
-        return InputError{column, "needs " + std::string(needed) + " too"};
-    return std::nullopt;
-}
-
-std::optional<InputError> ReadLineOptions(const LineTexts& texts, LineInputs& inputs)
-{
-    if (auto bad = ReadRanged(
-            texts, InputColumn::MaxDrop, {0, false, 100, false, "a percent above 0 and below 100"}, inputs.maxDrop))
-        return bad;
-
-    const std::string_view phases = TextOf(texts, InputColumn::Phases);
-    if (phases == "3") {
-        inputs.phases = 3;
-    } else if (!phases.empty() && phases != "1") {
-        return InputError{InputColumn::Phases, QuoteForMessage(phases) + " is not 1 or 3"};
-    }
-
-    std::optional<double> number;
-    if (auto bad = ReadRanged(
-            texts, InputColumn::PowerFactor, {0, false, 1, true, "a power factor above 0 and at most 1"}, number))
-        return bad;
-    inputs.powerFactor = number.value_or(inputs.powerFactor);
-
-    number.reset();
-    if (auto bad =
-            ReadRanged(texts, InputColumn::Reactance, {0, true, 10, true, "a reactance from 0 to 10 (mOhm/m)"}, number))
-        return bad;
-    inputs.reactance = number.value_or(inputs.reactance);
-
-    if (auto bad = ReadRanged(texts, InputColumn::Temperature,
-            {-60, true, 250, true, "a temperature from -60 to 250 (deg C)"}, inputs.temperature))
-        return bad;
-
-    if (inputs.phases == 3 && Given(texts, InputColumn::Conductors))
-        return InputError{InputColumn::Conductors, "does not apply to a three-phase line"};
-    return std::nullopt;
+    return "needs " + std::string(need.what) + " too";
 }
 
 std::string InstallationRefusalText(
-    const sizing::InstallationRefusal& refusal, const LineTexts& texts, const sizing::LineInputs& inputs)
+    const sizing::InstallationRefusal& refusal, const LineTexts& texts, const LineInputs& inputs)
 {
     using Reason = sizing::InstallationRefusalReason;
     const sizing::InstallationRequest& request = *inputs.installation;
@@ -203,124 +277,206 @@ std::string InstallationRefusalText(
     const std::string insulation = inputs.insulation == sizing::Insulation::Pvc ? "PVC" : "XLPE";
     switch (refusal.input) {
     case sizing::InstallationInput::Ambient:
-        return QuoteForMessage(TextOf(texts, InputColumn::Ambient)) +
-            " is above the table: no temperature factor for " + insulation + " above " + Shortest(refusal.limit) +
-            " deg C";
+        return QuoteForMessage(TextOf(texts, C::Ambient)) + " is above the table: no temperature factor for " +
+            insulation + " above " + MessageNumber(refusal.limit) + " deg C";
     case sizing::InstallationInput::Circuits:
-        return QuoteForMessage(TextOf(texts, InputColumn::Circuits)) +
-            " is beyond the table: no grouping factor for more than " + Shortest(refusal.limit) + " circuits";
+        return QuoteForMessage(TextOf(texts, C::Circuits)) + " is beyond the table: no grouping factor for more than " +
+            MessageNumber(refusal.limit) + " circuits";
     case sizing::InstallationInput::Arrangement:
         if (sizing::BuriedMethod(request.method)) {
             return "does not apply to method " + method +
                 ", whose circuits lie touching in the ground (a table of its own)";
         }
-        return QuoteForMessage(TextOf(texts, InputColumn::Arrangement)) + " does not fit method " + method;
+        return QuoteForMessage(TextOf(texts, C::Arrangement)) + " does not fit method " + method;
     case sizing::InstallationInput::SoilResistivity:
         if (refusal.reason == Reason::AirMethod)
             return "applies to methods D1 and D2 only, in the ground";
-        return QuoteForMessage(TextOf(texts, InputColumn::SoilResistivity)) +
-            " is above the table: no soil factor above " + Shortest(refusal.limit) + " K.m/W";
+        return QuoteForMessage(TextOf(texts, C::SoilResistivity)) + " is above the table: no soil factor above " +
+            MessageNumber(refusal.limit) + " K.m/W";
     }
     return {};
+}
+
+// The reading of the rows.
+
+bool OnlySpaces(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool InRange(double value, const ColumnRow& row)
+{
+    const bool aboveLow = row.low.closed ? value >= row.low.value : value > row.low.value;
+    const bool belowHigh = row.high.closed ? value <= row.high.value : value < row.high.value;
+    return aboveLow && belowHigh;
+}
+
+std::optional<ValueError> ReadColumn(const LineTexts& texts, const ColumnRow& row, Reading& reading)
+{
+    const std::string_view given = TextOf(texts, row.column);
+    const std::string_view text = given.empty() ? row.start : given;
+    if (text.empty())
+        return std::nullopt;
+    switch (row.kind) {
+    case Kind::FieldNumber: {
+        const std::optional<Extended> number = ConvertFieldText(text, kCSeparators);
+        if (!number)
+            return ValueError{row.column, NotANumber(text)};
+        reading.inputs.numbers[std::size_t(row.number)] = *number;
+        reading.inputs.typed[std::size_t(row.number)] = !given.empty();
+        return std::nullopt;
+    }
+    case Kind::Choice: {
+        const auto chosen = std::ranges::find(row.names, text);
+        if (chosen == row.names.end())
+            return ValueError{row.column, NotOneOf(text, row.names)};
+        row.choose(reading, static_cast<std::size_t>(chosen - row.names.begin()));
+        return std::nullopt;
+    }
+    case Kind::Number:
+    case Kind::WholeNumber:
+        break;
+    }
+    const std::optional<Extended> number = OnlySpaces(text) ? std::nullopt : ConvertFieldText(text, kCSeparators);
+    if (!number)
+        return ValueError{row.column, NotANumber(text)};
+    const auto value = static_cast<double>(*number);
+    if (!InRange(value, row) || (row.kind == Kind::WholeNumber && std::floor(value) != value))
+        return ValueError{row.column, NotInRange(text, row)};
+    row.store(reading, value);
+    return std::nullopt;
+}
+
+std::optional<ValueError> CheckNeed(const LineTexts& texts, const ColumnRow& row)
+{
+    const Need& need = row.need;
+    if (!Given(texts, row.column))
+        return std::nullopt;
+    if (std::ranges::any_of(
+            need.anyOf, [&](std::optional<InputColumn> other) { return other && Given(texts, *other); }))
+        return std::nullopt;
+    return ValueError{row.column, NeedsText(need)};
+}
+
+std::optional<ValueError> CheckExclusion(const LineTexts& texts, const ColumnRow& row)
+{
+    const Exclusion& exclusion = row.exclusion;
+    if (!Given(texts, row.column))
+        return std::nullopt;
+    const std::string_view by = TextOf(texts, *exclusion.by);
+    if (by.empty() || (!exclusion.byText.empty() && by != exclusion.byText))
+        return std::nullopt;
+    return ValueError{row.column, std::string(exclusion.reason)};
 }
 
 constexpr InputColumn ColumnOf(sizing::InstallationInput input)
 {
     switch (input) {
     case sizing::InstallationInput::Ambient:
-        return InputColumn::Ambient;
+        return C::Ambient;
     case sizing::InstallationInput::Circuits:
-        return InputColumn::Circuits;
+        return C::Circuits;
     case sizing::InstallationInput::Arrangement:
-        return InputColumn::Arrangement;
+        return C::Arrangement;
     case sizing::InstallationInput::SoilResistivity:
         break;
     }
-    return InputColumn::SoilResistivity;
+    return C::SoilResistivity;
 }
 
-std::optional<InputError> ReadInstallation(const LineTexts& texts, LineInputs& inputs)
+// What a group's values make together, once they are read.
+std::optional<ValueError> CloseGroup(const LineTexts& texts, Group group, Reading& reading)
 {
-    for (const InputColumn column : {InputColumn::Ambient, InputColumn::Circuits, InputColumn::Arrangement,
-             InputColumn::SoilResistivity, InputColumn::ProtectiveDevice}) {
-        if (auto bad = NeedsColumn(texts, column, InputColumn::Installation, "an installation method"))
-            return bad;
+    switch (group) {
+    case Group::Window:
+    case Group::Line:
+        break;
+    case Group::Installation:
+        if (Given(texts, C::Installation))
+            reading.inputs.installation = reading.installation;
+        break;
+    case Group::Protection:
+        if (Given(texts, C::ProtectiveDevice))
+            reading.inputs.device = reading.device;
+        if (Given(texts, C::FaultCurrent))
+            reading.inputs.fault = reading.fault;
+        break;
     }
-    if (Given(texts, InputColumn::Insulation) && !Given(texts, InputColumn::Installation) &&
-        !Given(texts, InputColumn::FaultCurrent))
-        return InputError{InputColumn::Insulation, "needs an installation method or a fault current too"};
-
-    std::optional<sizing::Insulation> insulation;
-    if (auto bad = ReadName(texts, InputColumn::Insulation, sizing::kInsulationNames, sizing::kInsulationNames.size(),
-            "pvc or xlpe", insulation))
-        return bad;
-    inputs.insulation = insulation.value_or(sizing::Insulation::Pvc);
-
-    std::optional<sizing::Method> method;
-    if (auto bad = ReadName(texts, InputColumn::Installation, sizing::kMethodNames, sizing::kMethodNames.size(),
-            "A1, A2, B1, B2, C, D1, D2 or E", method))
-        return bad;
-    if (!method)
-        return std::nullopt;
-
-    sizing::InstallationRequest request;
-    request.method = *method;
-    if (auto bad = ReadRanged(texts, InputColumn::Ambient,
-            {-60, true, 250, true, "a temperature from -60 to 250 (deg C)"}, request.ambient))
-        return bad;
-    std::optional<double> circuits;
-    if (auto bad = ReadRanged(
-            texts, InputColumn::Circuits, {1, true, 1e6, true, "a whole number of circuits from 1"}, circuits))
-        return bad;
-    if (circuits && std::floor(*circuits) != *circuits) {
-        return InputError{InputColumn::Circuits,
-            QuoteForMessage(TextOf(texts, InputColumn::Circuits)) + " is not a whole number of circuits from 1"};
-    }
-    request.circuits = circuits ? static_cast<int>(*circuits) : 1;
-    if (auto bad = ReadName(texts, InputColumn::Arrangement, sizing::kArrangementNames, kUserArrangements,
-            "bunched, single-layer-wall or single-layer-perforated-tray", request.arrangement))
-        return bad;
-    if (auto bad = ReadRanged(texts, InputColumn::SoilResistivity,
-            {0, false, 1000, true, "a soil thermal resistivity above 0 (K.m/W)"}, request.soilResistivity))
-        return bad;
-    inputs.installation = request;
     return std::nullopt;
 }
 
-std::optional<InputError> ReadProtection(const LineTexts& texts, LineInputs& inputs)
-{
-    if (auto bad = NeedsColumn(texts, InputColumn::DeviceType, InputColumn::ProtectiveDevice, "a protective device"))
-        return bad;
-    if (auto bad = NeedsColumn(texts, InputColumn::FaultCurrent, InputColumn::FaultTime, "a fault time"))
-        return bad;
-    if (auto bad = NeedsColumn(texts, InputColumn::FaultTime, InputColumn::FaultCurrent, "a fault current"))
-        return bad;
-    std::optional<double> rated;
-    if (auto bad = ReadRanged(
-            texts, InputColumn::ProtectiveDevice, {0, false, 1e6, true, "a rated current above 0 (A)"}, rated))
-        return bad;
-    std::optional<sizing::DeviceType> type;
-    if (auto bad = ReadName(texts, InputColumn::DeviceType, sizing::kDeviceTypeNames, sizing::kDeviceTypeNames.size(),
-            "breaker or fuse", type))
-        return bad;
-    if (rated)
-        inputs.device = sizing::OverloadDevice{*rated, type.value_or(sizing::DeviceType::Breaker)};
+// One step of reading a line: a row's need, value or exclusion, or the close of a group.
+enum class Action { Need, Value, Exclusion, Close };
+struct Step {
+    Action action = Action::Value;
+    std::size_t row = 0;
+    Group group = Group::Window;
+};
 
-    std::optional<double> current;
-    std::optional<double> time;
-    if (auto bad = ReadRanged(
-            texts, InputColumn::FaultCurrent, {0, false, 1e6, true, "a fault current above 0 (kA)"}, current))
-        return bad;
-    if (auto bad = ReadRanged(texts, InputColumn::FaultTime,
-            {0.1, true, 5, true, "from 0.1 to 5 s, where the adiabatic formula holds"}, time))
-        return bad;
-    if (current)
-        inputs.fault = sizing::FaultLevel{*current, *time};
-    return std::nullopt;
+// The steps of a line in order: group by group, the needs met by the
+// group's columns (a need by the first column it names), the group's own
+// values, the exclusions by its columns, and what its values make together.
+struct Plan {
+    std::array<Step, 3 * kInputColumnCount + kGroups.size()> steps{};  // room for every row's three and the closes
+    std::size_t count = 0;
+
+    constexpr void Add(Step step) { steps[count++] = step; }
+};
+
+constexpr Plan MakePlan()
+{
+    Plan plan;
+    for (const Group group : kGroups) {
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            const std::optional<InputColumn>& needed = kRows[i].need.anyOf[0];
+            if (needed && RowOf(*needed).group == group)
+                plan.Add({Action::Need, i});
+        }
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            if (kRows[i].group == group)
+                plan.Add({Action::Value, i});
+        }
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            const std::optional<InputColumn>& by = kRows[i].exclusion.by;
+            if (by && RowOf(*by).group == group)
+                plan.Add({Action::Exclusion, i});
+        }
+        plan.Add({Action::Close, 0, group});
+    }
+    return plan;
+}
+constexpr Plan kPlan = MakePlan();
+
+std::optional<ValueError> Take(const Step& step, const LineTexts& texts, Reading& reading)
+{
+    switch (step.action) {
+    case Action::Need:
+        return CheckNeed(texts, kRows[step.row]);
+    case Action::Value:
+        return ReadColumn(texts, kRows[step.row], reading);
+    case Action::Exclusion:
+        return CheckExclusion(texts, kRows[step.row]);
+    case Action::Close:
+        break;
+    }
+    return CloseGroup(texts, step.group, reading);
+}
+
+// The sizing inputs of a line, or its first value at fault.
+std::variant<LineInputs, ValueError> ReadInputs(const LineTexts& texts)
+{
+    Reading reading;
+    for (const Step& step : std::span(kPlan.steps).first(kPlan.count)) {
+        if (std::optional<ValueError> bad = Take(step, texts, reading))
+            return std::move(*bad);
+    }
+    LineInputs& inputs = reading.inputs;
+    inputs.chooseSection = !Given(texts, C::Section) && (inputs.maxDrop || inputs.installation || inputs.fault);
+    return inputs;
 }
 
 // Why a check cannot be made from a number of the form.
-InputError RefusalError(const sizing::InputRefusal& refusal, const LineTexts& texts, const LineInputs& inputs)
+ValueError RefusalError(const sizing::InputRefusal& refusal, const LineTexts& texts, const LineInputs& inputs)
 {
     using Reason = sizing::InputRefusalReason;
     const auto column = InputColumn(std::size_t(refusal.number));
@@ -329,61 +485,34 @@ InputError RefusalError(const sizing::InputRefusal& refusal, const LineTexts& te
     case Reason::Missing:
         break;
     case Reason::NotPositive:
-        return InputError{column, QuoteForMessage(text) + " is not above 0, which sizing or checking a line needs"};
+        return ValueError{column, QuoteForMessage(text) + " is not above 0, which sizing or checking a line needs"};
     case Reason::NoNominalSection: {
         const Material material = inputs.choices.material;
         std::size_t smallest = 0;
         while (!sizing::MaximumResistanceAt20(material, smallest))
             ++smallest;
-        return InputError{column,
+        return ValueError{column,
             QuoteForMessage(text) + " is below the smallest section of a real " +
                 (material == Material::Aluminium ? "aluminium" : "copper") +
                 " cable (IEC 60228: " + std::string(sizing::kNominalSections[smallest].text) + " mm2)"};
     }
     }
-    return InputError{column, "is needed to size or check a line: give the line's length, voltage and current"};
+    return ValueError{column, "is needed to size or check a line: give the line's length, voltage and current"};
 }
 
 }  // namespace
 
 std::string_view StartTextOf(InputColumn column)
 {
-    switch (column) {
-    case InputColumn::Length:
-        return kStartTexts.length;
-    case InputColumn::Voltage:
-        return kStartTexts.voltage;
-    case InputColumn::Current:
-        return kStartTexts.current;
-    case InputColumn::Section:
-        return kStartTexts.section;
-    case InputColumn::Entry:
-        return kChoiceColumns[0].names[kStartAlternatives[0]];
-    case InputColumn::Material:
-        return kChoiceColumns[1].names[kStartAlternatives[1]];
-    case InputColumn::Conductors:
-        return kChoiceColumns[2].names[kStartAlternatives[2]];
-    default:
-        break;
-    }
-    return {};
+    return RowOf(column).start;
 }
 
 LineOutcome CalculateLine(const LineTexts& texts)
 {
-    LineInputs inputs;
-    if (std::optional<InputError> bad = ReadNumbers(texts, inputs))
-        return *bad;
-    if (std::optional<InputError> bad = ReadChoices(texts, inputs))
-        return *bad;
-    if (std::optional<InputError> bad = ReadLineOptions(texts, inputs))
-        return *bad;
-    if (std::optional<InputError> bad = ReadInstallation(texts, inputs))
-        return *bad;
-    if (std::optional<InputError> bad = ReadProtection(texts, inputs))
-        return *bad;
-    inputs.chooseSection =
-        !Given(texts, InputColumn::Section) && (inputs.maxDrop || inputs.installation || inputs.fault);
+    std::variant<LineInputs, ValueError> read = ReadInputs(texts);
+    if (auto* bad = std::get_if<ValueError>(&read))
+        return std::move(*bad);
+    const LineInputs& inputs = std::get<LineInputs>(read);
     sizing::SizingOutcome outcome = sizing::SizeLine(inputs);
     if (auto* none = std::get_if<sizing::NoneEnough>(&outcome))
         return CalculationFailed{NoneEnoughText(*none)};
@@ -392,7 +521,7 @@ LineOutcome CalculateLine(const LineTexts& texts)
     if (auto* refusal = std::get_if<sizing::InputRefusal>(&outcome))
         return RefusalError(*refusal, texts, inputs);
     if (auto* refusal = std::get_if<sizing::InstallationRefusal>(&outcome))
-        return InputError{ColumnOf(refusal->input), InstallationRefusalText(*refusal, texts, inputs)};
+        return ValueError{ColumnOf(refusal->input), InstallationRefusalText(*refusal, texts, inputs)};
     return std::get<LineResults>(std::move(outcome));
 }
 

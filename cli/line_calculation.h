@@ -30,11 +30,11 @@ using LineTexts = std::array<std::string_view, kInputColumnCount>;
 // it; empty for the tool's own columns. Example: StartTextOf(InputColumn::Current) == "0.01".
 std::string_view StartTextOf(InputColumn column);
 
-// LineResults may still hold a failed design (sizing::Sound); an InputError
+// LineResults may still hold a failed design (sizing::Sound); a ValueError
 // names the column whose text is no value of it, that does not apply, or
 // that a check needs ("'abc' is not a valid floating point value");
 // CalculationFailed says why Calculate failed or no section is enough.
-using LineOutcome = std::variant<LineResults, InputError, CalculationFailed>;
+using LineOutcome = std::variant<LineResults, ValueError, CalculationFailed>;
 
 // Numbers are converted as a numeric field converts its text, normalisation
 // included, with "." as the decimal separator and no digit grouping: spaces

@@ -70,7 +70,7 @@ std::optional<InputError> ReadArguments(std::span<const char* const> arguments, 
         if (column || name == kDelimiterOption) {
             bool& given = column ? read.given[static_cast<std::size_t>(*column)] : read.delimiterGiven;
             if (given)
-                return InputError{std::nullopt, std::string(name) + " is given twice"};
+                return InputError{std::string(name) + " is given twice"};
             given = true;
             std::string_view value;
             if (equals != std::string_view::npos) {
@@ -78,7 +78,7 @@ std::optional<InputError> ReadArguments(std::span<const char* const> arguments, 
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             } else {
-                return InputError{std::nullopt, std::string(name) + " needs a value"};
+                return InputError{std::string(name) + " needs a value"};
             }
             if (column) {
                 options.values[static_cast<std::size_t>(*column)] = value;
@@ -86,11 +86,10 @@ std::optional<InputError> ReadArguments(std::span<const char* const> arguments, 
             }
             options.delimiter = DelimiterNamed(value);
             if (!options.delimiter)
-                return InputError{
-                    std::nullopt, std::string(name) + " takes ',', ';' or 'tab', not " + QuoteForMessage(value)};
+                return InputError{std::string(name) + " takes ',', ';' or 'tab', not " + QuoteForMessage(value)};
         } else if (const std::optional<Flag> flag = FlagOption(name)) {
             if (equals != std::string_view::npos)
-                return InputError{std::nullopt, std::string(name) + " takes no value"};
+                return InputError{std::string(name) + " takes no value"};
             switch (*flag) {
             case Flag::Batch:
                 options.mode = Options::Mode::Batch;
@@ -112,9 +111,9 @@ std::optional<InputError> ReadArguments(std::span<const char* const> arguments, 
                 break;
             }
         } else if (argument.starts_with("-")) {
-            return InputError{std::nullopt, "unknown option " + QuoteForMessage(argument)};
+            return InputError{"unknown option " + QuoteForMessage(argument)};
         } else {
-            return InputError{std::nullopt, "unexpected argument " + QuoteForMessage(argument)};
+            return InputError{"unexpected argument " + QuoteForMessage(argument)};
         }
     }
     return std::nullopt;
@@ -139,15 +138,15 @@ std::variant<Options, InputError> ParseOptions(std::span<const char* const> argu
     if (options.mode == Options::Mode::Batch) {
         for (std::size_t i = 0; i < kInputColumnCount; ++i) {
             if (read.given[i]) {
-                return InputError{std::nullopt,
+                return InputError{
                     OptionName(InputColumn(i)) + " cannot be used with --batch: each row gives its own values"};
             }
         }
     }
     if (!options.header && options.mode != Options::Mode::Batch)
-        return InputError{std::nullopt, "--no-header is for --batch only"};
+        return InputError{"--no-header is for --batch only"};
     if (options.delimiter && options.mode != Options::Mode::Batch)
-        return InputError{std::nullopt, std::string(kDelimiterOption) + " is for --batch only"};
+        return InputError{std::string(kDelimiterOption) + " is for --batch only"};
     return options;
 }
 

@@ -279,8 +279,8 @@ int RunSingleCalculation(
     const Options& options, const LocaleSeparators& separators, OutputBuffer& out, OutputBuffer& err)
 {
     const LineOutcome outcome = CalculateLine(options.values);
-    if (const auto* bad = std::get_if<InputError>(&outcome)) {
-        err.Append(ErrorLine(OptionName(*bad->column) + ": " + bad->reason));
+    if (const auto* bad = std::get_if<ValueError>(&outcome)) {
+        err.Append(ErrorLine(OptionName(bad->column) + ": " + bad->reason));
         err.Append(kTryHelp);
         return kExitUsageError;
     }

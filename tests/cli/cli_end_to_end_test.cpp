@@ -411,6 +411,8 @@ const RunCase kRunCases[] = {
         ""},
     {"temperature_below_the_range", {"--temperature=-60.5"}, "", 2, "",
         "wirecalc-cli: --temperature: '-60.5' is not a temperature from -60 to 250 (deg C)\n" + kTryHelp},
+    {"protective_device_above_the_range", {"--installation=C", "--protective-device=2e6"}, "", 2, "",
+        "wirecalc-cli: --protective-device: '2e6' is not a rated current above 0 and at most 1000000 (A)\n" + kTryHelp},
     {"no_header_without_batch", {"--no-header"}, "", 2, "",
         "wirecalc-cli: --no-header is for --batch only\n" + kTryHelp},
 

@@ -4,10 +4,12 @@
 // and the two derived figures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -197,9 +199,9 @@ class LineBadValueTest : public testing::TestWithParam<BadValueCase> {};
 TEST_P(LineBadValueTest, NamesTheColumnAndText)
 {
     const LineOutcome outcome = CalculateLine(GetParam().texts);
-    ASSERT_TRUE(std::holds_alternative<InputError>(outcome));
-    EXPECT_EQ(std::get<InputError>(outcome).column, GetParam().column);
-    EXPECT_EQ(std::get<InputError>(outcome).reason, GetParam().reason);
+    ASSERT_TRUE(std::holds_alternative<ValueError>(outcome));
+    EXPECT_EQ(std::get<ValueError>(outcome).column, GetParam().column);
+    EXPECT_EQ(std::get<ValueError>(outcome).reason, GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineBadValueTest, testing::ValuesIn(kBadValueCases), wirecalc::test::CaseName{});
@@ -254,9 +256,9 @@ const BadValueCase kOptionBadValueCases[] = {
     {"ambient_blank", With({{C::Installation, "C"}, {C::Ambient, " "}}), C::Ambient,
         "' ' is not a valid floating point value"},
     {"circuits_not_whole", With({{C::Installation, "C"}, {C::Circuits, "2.5"}}), C::Circuits,
-        "'2.5' is not a whole number of circuits from 1"},
+        "'2.5' is not a whole number of circuits from 1 to 1000000"},
     {"circuits_zero", With({{C::Installation, "C"}, {C::Circuits, "0"}}), C::Circuits,
-        "'0' is not a whole number of circuits from 1"},
+        "'0' is not a whole number of circuits from 1 to 1000000"},
     {"circuits_beyond_bunched", With({{C::Installation, "C"}, {C::Circuits, "30"}}), C::Circuits,
         "'30' is beyond the table: no grouping factor for more than 20 circuits"},
     {"arrangement_not_for_the_method", With({{C::Installation, "B1"}, {C::Arrangement, "single-layer-wall"}}),
@@ -360,10 +362,83 @@ TEST_P(LineRangeEndTest, Accepts)
 {
     const LineOutcome outcome = CalculateLine(GetParam().texts);
     EXPECT_TRUE(std::holds_alternative<LineResults>(outcome))
-        << (std::holds_alternative<InputError>(outcome) ? std::get<InputError>(outcome).reason : "failed");
+        << (std::holds_alternative<ValueError>(outcome) ? std::get<ValueError>(outcome).reason : "failed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineRangeEndTest, testing::ValuesIn(kRangeEndCases), wirecalc::test::CaseName{});
+
+// Every ranged column just outside and just inside both ends of its range.
+// Outside, the message says the range with both its ends as they are;
+// inside, the range lets the value through (a table may still refuse it, in
+// words of its own: 250 deg C ambient, a million circuits).
+struct RangeCase {
+    const char* name;
+    LineTexts context;  // what the column needs beside it
+    InputColumn column;
+    std::array<std::string_view, 2> outside;  // below the low end, above the high end
+    std::array<std::string_view, 2> inside;
+    std::string range;  // the message's words after "is not"
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const LineTexts kInstalled = With({{C::Installation, "C"}, {C::Section, "2.5"}});
+
+const RangeCase kRangeCases[] = {
+    {"max_drop", {}, C::MaxDrop, {"0", "100"}, {"0.001", "99.999"}, "a percent above 0 and below 100"},
+    {"power_factor", {}, C::PowerFactor, {"0", "1.001"}, {"0.001", "1"}, "a power factor above 0 and at most 1"},
+    {"reactance", {}, C::Reactance, {"-0.001", "10.001"}, {"0", "10"}, "a reactance from 0 to 10 (mOhm/m)"},
+    {"temperature", {}, C::Temperature, {"-60.001", "250.001"}, {"-60", "250"},
+        "a temperature from -60 to 250 (deg C)"},
+    {"ambient", kInstalled, C::Ambient, {"-60.001", "250.001"}, {"-60", "250"},
+        "a temperature from -60 to 250 (deg C)"},
+    {"circuits", kInstalled, C::Circuits, {"0", "1000001"}, {"1", "1000000"},
+        "a whole number of circuits from 1 to 1000000"},
+    {"soil_resistivity", With({{C::Installation, "D2"}, {C::Section, "2.5"}}), C::SoilResistivity, {"0", "1000.001"},
+        {"0.001", "1000"}, "a soil thermal resistivity above 0 and at most 1000 (K.m/W)"},
+    {"protective_device", kInstalled, C::ProtectiveDevice, {"0", "1000000.001"}, {"0.001", "1000000"},
+        "a rated current above 0 and at most 1000000 (A)"},
+    {"fault_current", With({{C::FaultTime, "1"}}), C::FaultCurrent, {"0", "1000000.001"}, {"0.001", "1000000"},
+        "a fault current above 0 and at most 1000000 (kA)"},
+    {"fault_time", With({{C::FaultCurrent, "1"}}), C::FaultTime, {"0.099", "5.001"}, {"0.1", "5"},
+        "from 0.1 to 5 s, where the adiabatic formula holds"},
+};
+
+class LineRangeTest : public testing::TestWithParam<RangeCase> {};
+
+LineOutcome CalculateWith(const RangeCase& c, std::string_view text)
+{
+    LineTexts texts = c.context;
+    texts[static_cast<std::size_t>(c.column)] = text;
+    return CalculateLine(texts);
+}
+
+TEST_P(LineRangeTest, RefusesOutsideWithBothEnds)
+{
+    for (const std::string_view text : GetParam().outside) {
+        const LineOutcome outcome = CalculateWith(GetParam(), text);
+        ASSERT_TRUE(std::holds_alternative<ValueError>(outcome)) << text;
+        EXPECT_EQ(std::get<ValueError>(outcome).column, GetParam().column) << text;
+        const std::string reason = std::string("'").append(text).append("' is not ").append(GetParam().range);
+        EXPECT_EQ(std::get<ValueError>(outcome).reason, reason);
+    }
+}
+
+TEST_P(LineRangeTest, LetsInsideThrough)
+{
+    for (const std::string_view text : GetParam().inside) {
+        const LineOutcome outcome = CalculateWith(GetParam(), text);
+        // A refusal of the value itself says what it "is not"; a table's says what it is above or beyond.
+        if (const auto* bad = std::get_if<ValueError>(&outcome)) {
+            EXPECT_EQ(bad->reason.find(" is not "), std::string::npos) << text << ": " << bad->reason;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, LineRangeTest, testing::ValuesIn(kRangeCases), wirecalc::test::CaseName{});
 
 // A three-phase line shows no single-phase drop or load voltage, so their
 // 32-bit overflow cannot fail it.
