@@ -46,6 +46,7 @@ struct ReportSettings {
     LocaleSeparators separators;
     bool exact = false;          // the exact fields too
     bool diameterEntry = false;  // a chosen section gets its round wire's diameter
+    char exactPoint = '.';       // the decimal point of the exact fields
 };
 
 // The window's format for resistance and, on its own values, drop and load
