@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,7 +29,6 @@ constexpr std::size_t kReadBytes = 1 << 20;
 constexpr std::size_t kMaxRowBytes = 65536;
 // Ends the echo of a row cut at kMaxRowBytes.
 constexpr std::string_view kCutMark = "[cut]";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kErrorColumn = "error";
 constexpr std::array<ResultField, 3> kExactFields = {
     ResultField::ResistanceExact, ResultField::DropExact, ResultField::LoadVoltageExact};
@@ -126,13 +124,14 @@ std::variant<Layout, InputError> ReadHeader(const CsvReader& reader)
     Layout layout;
     layout.cellCount = record.cellCount;
     for (std::size_t cell = 0; cell < record.cellCount; ++cell) {
-        const std::string_view name = reader.Cell(cell);
-        const auto known = std::find(kInputColumnNames.begin(), kInputColumnNames.end(), name);
-        if (known == kInputColumnNames.end())
-            return InputError{"unknown column " + QuoteForMessage(name) + "; the known columns are " + KnownColumns()};
-        std::optional<std::size_t>& at = layout.cellOf[static_cast<std::size_t>(known - kInputColumnNames.begin())];
+        const std::optional<InputColumn> column = ColumnNamed(reader.Cell(cell));
+        if (!column)
+            return InputError{
+                "unknown column " + QuoteForMessage(reader.Cell(cell)) + "; the known columns are " + KnownColumns()};
+        std::optional<std::size_t>& at = layout.cellOf[static_cast<std::size_t>(*column)];
         if (at)
-            return InputError{"the column " + std::string(name) + " is named twice"};
+            return InputError{
+                "the column " + std::string(kInputColumnNames[static_cast<std::size_t>(*column)]) + " is named twice"};
         at = cell;
     }
     for (const InputColumn required : {InputColumn::Length, InputColumn::Voltage, InputColumn::Current}) {
@@ -153,8 +152,15 @@ std::variant<Layout, InputError> ReadHeader(const CsvReader& reader)
 // Turns records into output rows, the first record being the header.
 class RowWriter {
 public:
-    RowWriter(const BatchSettings& settings, char delimiter, OutputBuffer& out, OutputBuffer& err)
-        : settings_(settings), delimiter_(delimiter), out_(out), err_(err)
+    // sepLine: the input's first line named its delimiter ("sep=;").
+    RowWriter(const BatchSettings& settings, char delimiter, bool sepLine, OutputBuffer& out, OutputBuffer& err)
+        : settings_(settings),
+          delimiter_(delimiter),
+          decimalComma_(!settings.separators && delimiter == ';'),
+          separators_(settings.separators.value_or(decimalComma_ ? LocaleSeparators{",", ""} : LocaleSeparators{})),
+          sepLine_(sepLine),
+          out_(out),
+          err_(err)
     {}
 
     // False when the first record is not a valid header; nothing is written then.
@@ -174,9 +180,17 @@ public:
         if (!settings_.header)
             return true;
         line_.clear();
+        // Written back, so that the Excel the input was made for opens the
+        // results split as it split the input, whatever its list separator.
+        if (sepLine_) {
+            line_.append("sep=");
+            line_ += delimiter_;
+            EndCsvRecord(line_);
+        }
+        const std::size_t headerStart = line_.size();
         for (std::size_t i = 0; i < kInputColumnCount; ++i) {
             if (layout_->cellOf[i]) {
-                if (!line_.empty())
+                if (line_.size() > headerStart)
                     line_ += delimiter_;
                 line_.append(kInputColumnNames[i]);
             }
@@ -315,7 +329,7 @@ private:
 
     void AppendResults(const LineResults& results, bool diameterEntry)
     {
-        AssembleResults(results, {settings_.separators, settings_.exact, diameterEntry}, report_);
+        AssembleResults(results, {separators_, settings_.exact, diameterEntry, decimalComma_ ? ',' : '.'}, report_);
         for (const ResultField field : layout_->fields)
             AppendCsvNextCell(line_, report_[field], delimiter_);
         if (sizing::Sound(results)) {
@@ -332,6 +346,13 @@ private:
 
     const BatchSettings& settings_;
     const char delimiter_;
+    // A ";" table without --locale: every figure, the exact values too, with
+    // "," as its decimal point and no grouping. A spreadsheet writes ";" where
+    // its locale's decimal point is ",", and reads "10.000" as ten thousand
+    // and "4,986.354" as text. (--locale leaves the exact values with ".".)
+    const bool decimalComma_;
+    const LocaleSeparators separators_;
+    const bool sepLine_;
     OutputBuffer& out_;
     OutputBuffer& err_;
     bool headerSeen_ = false;
@@ -357,8 +378,8 @@ int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, Outp
     const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kReadBytes);
     char* const block = buffer.get();
     // The first block holds the header line, which tells the delimiter, and
-    // so also the byte order mark that spreadsheet programs put before UTF-8
-    // text, which is dropped.
+    // so also what may stand before it: the byte order mark that spreadsheet
+    // programs put before UTF-8 text, blank lines, a sep= line.
     std::size_t size = ReadBlock(inputFd, block, 0);
     while (size > 0 && size < kReadBytes && !HoldsHeaderLine(std::string_view(block, size))) {
         const std::size_t more = ReadBlock(inputFd, block, size);
@@ -367,11 +388,23 @@ int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, Outp
         size += more;
     }
     std::string_view input(block, size);
-    if (input.starts_with(kByteOrderMark))
-        input.remove_prefix(kByteOrderMark.size());
-    const char delimiter = settings.delimiter.value_or(HeaderDelimiter(input));
-    CsvReader reader(kInputColumnCount, kMaxRowBytes, delimiter);
-    RowWriter writer(settings, delimiter, out, err);
+    const std::variant<TableStart, InputError> front = ReadTableStart(input);
+    if (const auto* refused = std::get_if<InputError>(&front)) {
+        err.Append(ErrorLine(refused->reason));
+        return kExitUsageError;
+    }
+    const TableStart& start = std::get<TableStart>(front);
+    input.remove_prefix(start.headerOffset);
+    char delimiter = ',';
+    if (settings.delimiter) {
+        delimiter = *settings.delimiter;
+    } else if (start.sepDelimiter) {
+        delimiter = *start.sepDelimiter;
+    } else {
+        delimiter = HeaderDelimiter(input);
+    }
+    CsvReader reader(kInputColumnCount, kMaxRowBytes, delimiter, start.headerLine);
+    RowWriter writer(settings, delimiter, start.sepDelimiter.has_value(), out, err);
     while (size > 0) {
         while (reader.Next(input)) {
             if (!writer.Take(reader))

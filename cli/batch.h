@@ -9,10 +9,12 @@
 namespace wirecalc::cli {
 
 struct BatchSettings {
-    LocaleSeparators separators;
+    // The figures' separators (--locale); else "." and "," grouping, but in a
+    // ";" table "," and no grouping.
+    std::optional<LocaleSeparators> separators;
     bool exact = false;             // the exact columns too
     bool header = true;             // the output's header line
-    std::optional<char> delimiter;  // the cells' separator; else the input header's (HeaderDelimiter)
+    std::optional<char> delimiter;  // the cells' separator; else a sep= line's, else the header's (HeaderDelimiter)
 };
 
 // Reads the CSV text of inputFd, whose header names its columns in any order
@@ -22,8 +24,9 @@ struct BatchSettings {
 // "chosen_section,chosen_diameter" when max_drop is named, then
 // "resistance,drop,load_voltage,drop_percent,power_loss,error" and, when
 // exact, "resistance_exact,drop_exact,load_voltage_exact"; the output's
-// cells are separated as the input's. A malformed row also gets a message
-// naming its line on err. Returns the exit status.
+// cells are separated as the input's, after the input's sep= line if it has
+// one. A malformed row also gets a message naming its line on err. Returns
+// the exit status.
 int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err);
 
 }  // namespace wirecalc::cli

@@ -20,12 +20,13 @@ std::size_t PlainRun(std::string_view text, char delimiter)
 }
 }  // namespace
 
-CsvReader::CsvReader(std::size_t maxCells, std::size_t maxRecordBytes, char delimiter)
+CsvReader::CsvReader(std::size_t maxCells, std::size_t maxRecordBytes, char delimiter, std::uint64_t firstLine)
     : maxRecordBytes_(maxRecordBytes),
       delimiter_(delimiter),
       cells_(maxCells),
       cellStarts_(maxCells + 1),
-      cellEnds_(maxCells)
+      cellEnds_(maxCells),
+      line_(firstLine)
 {
     StartRecord();
 }
@@ -114,8 +115,10 @@ void CsvReader::CountLineBreaks(std::string_view consumed)
 
 bool CsvReader::EndRecord()
 {
-    // A line with nothing on it, also the empty one between CR and LF.
-    if (cellIndex_ == 0 && recordBytes_ == 0) {
+    // A line with nothing on it, also the empty one between CR and LF, or
+    // only spaces and tabs: no delimiter, no quote. Rows have several cells,
+    // so the scan is for the rare line of one.
+    if (cellIndex_ == 0 && record_.fault == CsvFault::None && written_.find_first_not_of(" \t") == std::string::npos) {
         StartRecord();
         return false;
     }

@@ -34,12 +34,15 @@ class CsvReader {
 public:
     // Keeps the first maxCells cells of each record, and of a record longer
     // than maxRecordBytes only what its first maxRecordBytes bytes hold.
-    // Cells are separated by `delimiter`.
-    CsvReader(std::size_t maxCells, std::size_t maxRecordBytes, char delimiter);
+    // Cells are separated by `delimiter`. The input's first line is
+    // firstLine (a table's lines before it were read elsewhere).
+    CsvReader(std::size_t maxCells, std::size_t maxRecordBytes, char delimiter, std::uint64_t firstLine = 1);
 
     // Consumes the front of input until a record is complete and returns
-    // true, or returns false when input is used up first. Blank lines make
-    // no record. Example: with input "a,\"b,c\"\r\nd", returns true with the
+    // true, or returns false when input is used up first. Blank lines, also
+    // those of only spaces (and tabs, where they do not separate cells), make
+    // no record.
+    // Example: with input "a,\"b,c\"\r\nd", returns true with the
     // cells "a" and "b,c" (written "a" and "\"b,c\""), and leaves "d" in input.
     bool Next(std::string_view& input);
 
@@ -78,7 +81,7 @@ private:
     std::size_t recordBytes_ = 0;
     std::size_t cellIndex_ = 0;
     bool recordDone_ = false;  // Record() holds a finished record; the next call starts anew
-    std::uint64_t line_ = 1;
+    std::uint64_t line_;
     bool afterCarriageReturn_ = false;
 };
 

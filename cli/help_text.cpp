@@ -154,12 +154,13 @@ Other options:
                so that parts of a table computed apart can be joined
   --delimiter=,|;|tab
                with --batch: the character between cells, in and out (tab:
-               a tab character); without it the header line tells
+               a tab character); without it a sep= line or the header tells
   --exact      also give each result's exact value as the shortest decimal
                text that reads back to the same 32-bit float (the same double
                for the three-phase drop and load voltage)
   --locale     write numbers with the decimal and thousands separators of the
                user's locale (LC_ALL, LC_NUMERIC, LANG) instead of "." and ","
+               (in a ";" table: instead of "," and no grouping)
   -h, --help   show this help
   --version    show the program's version
 
@@ -178,8 +179,9 @@ Results:
   grouped, rounded half away from zero from its exact value, and from 1E15 on
   with five significant digits in the exponent form ("2.4283E85").
 
-Batch input: CSV (RFC 4180 quoting; LF or CRLF line ends; a UTF-8 byte order
-mark is skipped) whose first line names the columns, in any order:
+Batch input: CSV in UTF-8 (RFC 4180 quoting; LF or CRLF line ends; a byte order
+mark is skipped; UTF-16 is refused) whose header line names the columns, in any
+order and any case, spaces around a name ignored:
   length,voltage,current,section,entry,material,conductors,max_drop,phases,
   power_factor,temperature,installation,insulation,ambient,circuits,
   arrangement,soil_resistivity,protective_device,device_type,reactance,
@@ -189,16 +191,22 @@ may stand in for section; then a row needs one of them); each column means the
 option of the same name, and a column left out or an empty cell takes the
 default above. A cell of only spaces is 0 in the four number columns of the
 window (length, voltage, current, section), an error in every other column.
-Blank lines are skipped; every other line gives exactly one output row, in
-order (a quoted cell cannot span lines). An unknown column name, one named
+Blank lines, also those of only spaces and tabs, are skipped, before the header
+and between rows (but in a table separated by tabs a line with a tab after the
+header is a row of empty cells); every other line gives exactly one output row,
+in order (a quoted cell cannot span lines). An unknown column name, one named
 twice, or a missing one is an error (exit status 2). The cells are separated
 by ",", or by ";" as spreadsheets write them where "," is the decimal point,
-or by a tab: the first of these in the header line is the one (--delimiter
-chooses it instead). A number cell such as 2,5 reads as 2.5 either way.
-Batch output: CSV with CRLF line ends, the cells separated as the input's
-(with --locale where "," is the decimal point, a ";" table needs no quotes
-around its figures), in this fixed order: the input columns the header names,
-in the order of the list above; then, when max_drop or installation is named,
+or by a tab: the one that splits the header line into known names, or the one
+a first line such as sep=; names, as Excel writes it (--delimiter chooses it
+instead of both). A number cell such as 2,5 reads as 2.5 either way.
+Batch output: CSV with CRLF line ends, the cells separated as the input's, a
+sep= line first when the input has one (so that Excel splits the results as it
+split the table). The figures of a ";" table, exact values too, have "," as
+the decimal point and no grouping, as such a spreadsheet reads numbers (with
+--locale the locale's separators). The columns, named in lower case, come in
+this fixed order: the input columns the header names, in the order of the list
+above; then, when max_drop or installation is named,
 chosen_section (the nominal area, empty when none is enough), chosen_diameter
 (its round wire's diameter, for rows with the diameter entry) and limited_by;
 when installation is named, capacity (A) and capacity_use (%); then
@@ -215,7 +223,8 @@ error cell, and the same message goes to standard error. Its cells are given
 back in the order written so that the line can be found and mended: as
 written, quotes and all, when a quote is at fault; the cells from the last
 column on joined as written into the last; a row cut at 65536 bytes ending in
-"[cut]". Lines are counted from the header, line 1.
+"[cut]". Lines are counted from the input's first line, line 1, blank lines and
+a sep= line before the header included.
 
 Exit status: 0 when every calculation completed; 1 when one failed, no
 section was enough, a design failed a check, or a row was malformed; 2 for a

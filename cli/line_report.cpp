@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/line_report.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "calc/format_result.h"
@@ -85,6 +86,9 @@ void AssembleResults(const LineResults& results, const ReportSettings& settings,
             AppendShortest(drop, results.drop);
             AppendShortest(load, results.loadVoltage);
         }
+        for (const ResultField field :
+            {ResultField::ResistanceExact, ResultField::DropExact, ResultField::LoadVoltageExact})
+            std::replace(at(field).begin(), at(field).end(), '.', settings.exactPoint);
     }
 }
 

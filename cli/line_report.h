@@ -58,6 +58,7 @@ struct ReportSettings {
     LocaleSeparators separators;
     bool exact = false;          // the exact fields too
     bool diameterEntry = false;  // a chosen section gets its round wire's diameter
+    char exactPoint = '.';       // the decimal point of the exact fields
 };
 
 // The window's format for its own resistance and, on its own values, drop

@@ -2,6 +2,7 @@
 #include "cli/program.h"
 
 #include <exception>
+#include <optional>
 #include <variant>
 
 #include "calc/locale_separators.h"
@@ -33,11 +34,13 @@ int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, 
         out.Append(VersionText());
         return kExitSucceeded;
     }
-    const LocaleSeparators separators = options.localeSeparators ? UserLocaleSeparators() : LocaleSeparators{};
     if (options.mode == Options::Mode::Batch) {
+        const std::optional<LocaleSeparators> separators =
+            options.localeSeparators ? std::optional(UserLocaleSeparators()) : std::nullopt;
         return RunBatch(inputFd, {separators, options.exact, options.header, options.delimiter}, out, err);
     }
-    return RunSingleCalculation(options, separators, out, err);
+    return RunSingleCalculation(
+        options, options.localeSeparators ? UserLocaleSeparators() : LocaleSeparators{}, out, err);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes wirecalc-cli --batch, the CSV reader and the row conversion, on any
 // input bytes: every non-blank line after the header gives exactly one
-// output row, and every output row has as many cells as the header, the
-// cells separated as in the output's header.
+// output row, every output row has as many cells as the header, the cells
+// separated as in the output's header, and a sep= line comes first exactly
+// when the input had one.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -21,26 +22,41 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Lines ended by LF, CRLF or a lone CR, the last one also without an end;
-// counts the non-empty ones after the first non-empty one.
-std::size_t RowsAfterHeader(std::string_view text)
+struct TableShape {
+    std::size_t rows = 0;  // the lines after the header that are not blank
+    bool sepLine = false;  // a line "sep=..." before the header
+};
+
+// Lines ended by LF, CRLF or a lone CR, the last one also without an end.
+// Before the header a line of only spaces and tabs is blank, and the first
+// other one that starts with "sep=" in any case is a sep= line; after it a
+// line of only spaces and tabs that holds no delimiter is blank.
+TableShape ShapeOf(std::string_view text, char delimiter)
 {
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
-    std::size_t nonEmpty = 0;
-    std::size_t lineLength = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\r' && text[i] != '\n') {
-            ++lineLength;
-            continue;
+    TableShape shape;
+    bool headerSeen = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+        const bool spacesAndTabs = line.find_first_not_of(" \t") == std::string_view::npos;
+        if (headerSeen) {
+            if (!spacesAndTabs || line.find(delimiter) != std::string_view::npos)
+                ++shape.rows;
+        } else if (!spacesAndTabs) {
+            std::string opening(line.substr(0, 4));
+            std::transform(opening.begin(), opening.end(), opening.begin(),
+                [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+            if (!shape.sepLine && opening == "sep=")
+                shape.sepLine = true;
+            else
+                headerSeen = true;
         }
-        if (lineLength > 0)
-            ++nonEmpty;
-        lineLength = 0;
-        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
-            ++i;
     }
-    return nonEmpty == 0 ? 0 : nonEmpty - 1;
+    return shape;
 }
 
 // The cells of one CSV record written without line breaks; 0 when its quoting is broken.
@@ -179,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static cli::OutputBuffer err(errors, "the error output");
     // Every third input with a delimiter forced, which its header may not use.
     const std::optional<char> delimiter = size % 3 == 2 ? std::optional<char>(';') : std::nullopt;
-    const int status = cli::RunBatch(input, {LocaleSeparators{}, exact, true, delimiter}, out, err);
+    const int status = cli::RunBatch(input, {std::nullopt, exact, true, delimiter}, out, err);
     out.Flush();
     err.Flush();
     const std::string written = Contents(output);
@@ -191,11 +207,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t rows = 0;
     std::size_t headerCells = 0;
     std::string_view rest = written;
+    const bool sepLine = rest.starts_with("sep=");
+    if (sepLine) {
+        if (rest.size() < 7 || rest.substr(5, 2) != "\r\n")
+            Fail("the sep= line does not name one delimiter");
+        rest.remove_prefix(7);
+    }
     // What follows the first column name, one of the input columns.
     const std::size_t afterName = rest.find_first_not_of("abcdefghijklmnopqrstuvwxyz_");
     const char outputDelimiter = afterName == std::string_view::npos ? ',' : rest[afterName];
     if (!IsOutputHeader(rest.substr(0, rest.find("\r\n")), exact, outputDelimiter))
         Fail("the output header is not the expected one");
+    if (sepLine && written[4] != outputDelimiter)
+        Fail("the sep= line names another delimiter than the output's");
     while (!rest.empty()) {
         const std::size_t end = rest.find("\r\n");
         if (end == std::string_view::npos)
@@ -211,7 +235,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++rows;
         rest.remove_prefix(end + 2);
     }
-    if (rows != RowsAfterHeader(text))
+    const TableShape shape = ShapeOf(text, outputDelimiter);
+    if (rows != shape.rows)
         Fail("not one output row for each non-blank line after the header");
+    if (sepLine != shape.sepLine)
+        Fail("a sep= line in the output without one in the input, or the other way round");
     return 0;
 }

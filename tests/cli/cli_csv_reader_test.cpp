@@ -44,9 +44,9 @@ ReadRecord Snapshot(const CsvReader& reader)
 }
 
 // blockSize 0 feeds the whole text at once.
-std::vector<ReadRecord> ReadAll(std::string_view text, std::size_t blockSize, char delimiter)
+std::vector<ReadRecord> ReadAll(std::string_view text, std::size_t blockSize, char delimiter, std::uint64_t firstLine)
 {
-    CsvReader reader(kKeptCells, kMaxBytes, delimiter);
+    CsvReader reader(kKeptCells, kMaxBytes, delimiter, firstLine);
     std::vector<ReadRecord> records;
     const std::size_t step = blockSize == 0 ? std::max<std::size_t>(text.size(), 1) : blockSize;
     for (std::size_t start = 0; start < text.size(); start += step) {
@@ -64,6 +64,7 @@ struct ReaderCase {
     std::string text;
     std::vector<ReadRecord> records;
     char delimiter = ',';
+    std::uint64_t firstLine = 1;
 };
 
 void PrintTo(const ReaderCase& c, std::ostream* os)
@@ -85,6 +86,9 @@ const ReaderCase kReaderCases[] = {
     {"empty_cells", ",,\n", {{1, kOk, 3, {"", "", ""}}}},
     {"quoted_empty_cell_is_no_blank_line", "\"\"\n", {{1, kOk, 1, {""}}}},
     {"blank_lines_skipped_but_counted", "\n\r\n\na\n\nb", {{4, kOk, 1, {"a"}}, {6, kOk, 1, {"b"}}}},
+    {"lines_of_spaces_and_tabs_are_blank", "a\n  \n\t \r\n \rb", {{1, kOk, 1, {"a"}}, {5, kOk, 1, {"b"}}}},
+    {"quoted_spaces_are_no_blank_line", "\" \"\n", {{1, kOk, 1, {" "}}}},
+    {"counted_from_the_first_line_given", "a\n\nb\n", {{3, kOk, 1, {"a"}}, {5, kOk, 1, {"b"}}}, ',', 3},
     {"lone_carriage_returns", "a\rb\r", {{1, kOk, 1, {"a"}}, {2, kOk, 1, {"b"}}}},
     {"cells_beyond_the_kept_ones_are_counted", "1,2,3,4,5\n", {{1, kOk, 5, {"1", "2", "3"}}}},
     {"too_long_record_keeps_its_front", "aaaaaaaaaaaaaaaaaaaa,b\nc\n",
@@ -103,6 +107,7 @@ const ReaderCase kReaderCases[] = {
     {"comma_after_closing_quote_is_stray_in_semicolon_table", "\"a\",b;c\n",
         {{1, CsvFault::StrayQuote, 2, {"a,b", "c"}}}, ';'},
     {"tabs", "a\tb,c\t\"d\te\"\n", {{1, kOk, 3, {"a", "b,c", "d\te"}}}, '\t'},
+    {"line_of_tabs_is_a_row_of_a_tab_table", "a\n \n\t\n", {{1, kOk, 1, {"a"}}, {3, kOk, 2, {"", ""}}}, '\t'},
 };
 
 class CsvReaderTest : public testing::TestWithParam<std::tuple<ReaderCase, std::size_t>> {};
@@ -110,7 +115,7 @@ class CsvReaderTest : public testing::TestWithParam<std::tuple<ReaderCase, std::
 TEST_P(CsvReaderTest, ReadsRecords)
 {
     const auto& [readerCase, blockSize] = GetParam();
-    EXPECT_EQ(ReadAll(readerCase.text, blockSize, readerCase.delimiter), readerCase.records);
+    EXPECT_EQ(ReadAll(readerCase.text, blockSize, readerCase.delimiter, readerCase.firstLine), readerCase.records);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest,

@@ -168,12 +168,39 @@ const RunCase kRunCases[] = {
         "10;220;10;1;diameter;0,446;4,456;215,540;2,026;44,563;\r\n"
         "100;;;0,001;;3.500,000;35,000;-23,000;291,667;0,350;\r\n",
         "", {"LC_ALL=de_DE.UTF-8"}},
-    {"batch_semicolons_without_locale", {"--batch"}, "length;voltage;current;section\n50;230;16;2,5\n1;2\n", 1,
+    // Without --locale a ";" table gets "," decimals and no grouping, as the
+    // spreadsheet that writes ";" reads numbers. By hand: 2 copper conductors,
+    // 0.0175 Ohm mm2/m; 100 m of the start section 0.001 mm2 is 3500 Ohm, at
+    // 0.01 A a drop of 35 V (291.667 % of 12 V), a loss of 0.35 W.
+    {"batch_semicolons_without_locale", {"--batch"}, "length;voltage;current;section\n50;230;16;2,5\n100;;;\n1;2\n", 1,
         "length;voltage;current;section;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
-        "50;230;16;2,5;0.700;11.200;218.800;4.870;179.200;\r\n"
-        "1;2;;;;;;;;line 3: expected 4 cells, found 2\r\n",
-        "wirecalc-cli: line 3: expected 4 cells, found 2\n"
-        "wirecalc-cli: 1 of 2 rows failed\n"},
+        "50;230;16;2,5;0,700;11,200;218,800;4,870;179,200;\r\n"
+        "100;;;;3500,000;35,000;-23,000;291,667;0,350;\r\n"
+        "1;2;;;;;;;;line 4: expected 4 cells, found 2\r\n",
+        "wirecalc-cli: line 4: expected 4 cells, found 2\n"
+        "wirecalc-cli: 1 of 3 rows failed\n"},
+    // The exact values too: the start values give 35 Ohm, 0.35 V and 11.65 V.
+    {"batch_semicolons_exact_columns", {"--batch", "--exact"}, "length;voltage;current;section\n;;;\n", 0,
+        "length;voltage;current;section;resistance;drop;load_voltage;drop_percent;power_loss;error;"
+        "resistance_exact;drop_exact;load_voltage_exact\r\n"
+        ";;;;35,000;0,350;11,650;2,917;0,003;;35;0,35;11,65\r\n",
+        ""},
+    // The report's own table. By hand: method C, PVC, 2 loaded copper
+    // conductors carry 63 A from 10 mm2 (6 mm2: 46 A; sizing/data); at the
+    // PVC limit of 70 deg C the resistivity is 0.0175 x (1 + 0.00393 x 50) =
+    // 0.02093875, so R = 0.02093875 x 600 / 10 = 1.256325 Ohm, the drop 63 x R
+    // = 79.148475 V, the load 150.851525 V (five digits: 150.85), 34.412 % of
+    // 230 V, a loss of 63 x 79.148475 = 4986.354 W.
+    {"batch_semicolons_sizing", {"--batch"}, "length;voltage;current;installation\n300;230;63;C\n", 0,
+        "length;voltage;current;installation;chosen_section;chosen_diameter;limited_by;capacity;capacity_use;"
+        "resistance;drop;load_voltage;drop_percent;power_loss;conductor_temperature;error\r\n"
+        "300;230;63;C;10,000;;capacity;63,000;100,000;1,256;79,148;150,850;34,412;4986,354;70,000;\r\n",
+        ""},
+    // --locale keeps the locale's separators, also a "." and "," in a ";" table.
+    {"batch_semicolons_with_a_point_locale", {"--batch", "--locale"}, "length;voltage;current;section\n100;;;\n", 0,
+        "length;voltage;current;section;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
+        "100;;;;3,500.000;35.000;-23.000;291.667;0.350;\r\n",
+        "", {"LC_ALL=en_US.UTF-8"}},
     {"batch_tabs", {"--batch"}, "length\tvoltage\tcurrent\tsection\n50\t230\t16\t2.5\n", 0,
         "length\tvoltage\tcurrent\tsection\tresistance\tdrop\tload_voltage\tdrop_percent\tpower_loss\terror\r\n"
         "50\t230\t16\t2.5\t0.700\t11.200\t218.800\t4.870\t179.200\t\r\n",
@@ -181,12 +208,71 @@ const RunCase kRunCases[] = {
     {"batch_delimiter_forced_for_the_output", {"--batch", "--delimiter=;"}, "length;voltage;current;section\n1000;;;\n",
         0,
         "length;voltage;current;section;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
-        "1000;;;;35,000.000;350.000;-338.000;2,916.667;3.500;\r\n",
+        "1000;;;;35000,000;350,000;-338,000;2916,667;3,500;\r\n",
         ""},
     {"batch_delimiter_forced_against_the_header", {"--batch", "--delimiter=,"}, "length;voltage;current;section\n", 2,
         "",
         "wirecalc-cli: line 1: unknown column 'length;voltage;current;section'; the known columns are " + kAllColumns +
             "\n"},
+    // The delimiter is the one that splits the header into known names, so
+    // the cell at fault is named.
+    {"batch_delimiter_told_by_the_names", {"--batch"}, "length;voltage;current;section,\n", 2, "",
+        "wirecalc-cli: line 1: unknown column 'section,'; the known columns are " + kAllColumns + "\n"},
+    {"batch_header_names_trimmed_in_any_case", {"--batch"}, " Length ;VOLTAGE; current;Section \n50;230;16;2,5\n", 0,
+        "length;voltage;current;section;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
+        "50;230;16;2,5;0,700;11,200;218,800;4,870;179,200;\r\n",
+        ""},
+    {"batch_column_named_twice_in_another_case", {"--batch"}, "length,voltage,current,section,LENGTH\n", 2, "",
+        "wirecalc-cli: line 1: the column length is named twice\n"},
+    // Lines of spaces and tabs before the header are blank; after it a line
+    // of spaces is, and lines are still counted as an editor counts them.
+    {"batch_blank_lines_of_spaces", {"--batch"}, "\n   \r\n\t \nlength,voltage,current,section\n  \n100,,,\n1,2\n", 1,
+        "length,voltage,current,section,resistance,drop,load_voltage,drop_percent,power_loss,error\r\n"
+        "100,,,,\"3,500.000\",35.000,-23.000,291.667,0.350,\r\n"
+        "1,2,,,,,,,,\"line 7: expected 4 cells, found 2\"\r\n",
+        "wirecalc-cli: line 7: expected 4 cells, found 2\n"
+        "wirecalc-cli: 1 of 2 rows failed\n"},
+    // In a tab table a line of tabs after the header is a row of empty cells.
+    {"batch_tab_line_is_a_row", {"--batch"}, "\t\t\nlength\tvoltage\tcurrent\tsection\n\t\t\t\n \n", 0,
+        "length\tvoltage\tcurrent\tsection\tresistance\tdrop\tload_voltage\tdrop_percent\tpower_loss\terror\r\n"
+        "\t\t\t\t35.000\t0.350\t11.650\t2.917\t0.003\t\r\n",
+        ""},
+    // Excel's first line "sep=;" names the delimiter, and is written back for
+    // the same Excel to open the results.
+    {"batch_sep_line", {"--batch"}, "sep=;\r\nlength;voltage;current;section\r\n50;230;16;2,5\r\n1;2\r\n", 1,
+        "sep=;\r\n"
+        "length;voltage;current;section;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
+        "50;230;16;2,5;0,700;11,200;218,800;4,870;179,200;\r\n"
+        "1;2;;;;;;;;line 4: expected 4 cells, found 2\r\n",
+        "wirecalc-cli: line 4: expected 4 cells, found 2\n"
+        "wirecalc-cli: 1 of 2 rows failed\n"},
+    {"batch_sep_line_after_byte_order_mark", {"--batch"}, "\xEF\xBB\xBFsep=,\nlength,voltage,current,section\n100,,,\n",
+        0,
+        "sep=,\r\n"
+        "length,voltage,current,section,resistance,drop,load_voltage,drop_percent,power_loss,error\r\n"
+        "100,,,,\"3,500.000\",35.000,-23.000,291.667,0.350,\r\n",
+        ""},
+    {"batch_sep_line_tab", {"--batch"}, "sep=\t\nlength\tvoltage\tcurrent\tsection\n50\t230\t16\t2.5\n", 0,
+        "sep=\t\r\n"
+        "length\tvoltage\tcurrent\tsection\tresistance\tdrop\tload_voltage\tdrop_percent\tpower_loss\terror\r\n"
+        "50\t230\t16\t2.5\t0.700\t11.200\t218.800\t4.870\t179.200\t\r\n",
+        ""},
+    {"batch_delimiter_option_over_sep_line", {"--batch", "--delimiter=;"},
+        "SEP=,\nlength;voltage;current;section\n100;;;\n", 0,
+        "sep=;\r\n"
+        "length;voltage;current;section;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
+        "100;;;;3500,000;35,000;-23,000;291,667;0,350;\r\n",
+        ""},
+    {"batch_sep_line_without_header", {"--batch", "--no-header"}, "sep=;\nlength;voltage;current;section\n100;;;\n", 0,
+        "100;;;;3500,000;35,000;-23,000;291,667;0,350;\r\n", ""},
+    {"batch_sep_line_other_delimiter", {"--batch"}, "sep=|\nlength|voltage|current|section\n", 2, "",
+        "wirecalc-cli: line 1: 'sep=|' names a delimiter other than ',', ';' and tab\n"},
+    {"batch_utf16_little_endian", {"--batch"}, "\xFF\xFEl\0e\0n\0g\0t\0h\0;\0\r\0\n\0"s, 2, "",
+        "wirecalc-cli: the input is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
+    {"batch_utf16_big_endian", {"--batch"}, "\xFE\xFF\0l\0e\0n\0g\0t\0h\0\n"s, 2, "",
+        "wirecalc-cli: the input is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
+    {"batch_utf16_without_byte_order_mark", {"--batch"}, "l\0e\0n\0g\0t\0h\0,\0\n\0"s, 2, "",
+        "wirecalc-cli: line 1 holds NUL bytes, as UTF-16 text does; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
     {"batch_semicolon_header_misspelt", {"--batch"}, "lenght;voltage;current;section\n", 2, "",
         "wirecalc-cli: line 1: unknown column 'lenght'; the known columns are " + kAllColumns + "\n"},
     {"batch_unknown_delimiter", {"--batch", "--delimiter=|"}, "", 2, "",
