@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tables as the program carries them, against the structural rules of
-// sizing/data/README.md: a shifted column, a lost row or a re-typed value
-// breaks one of them.
+// sizing/data/README.md and against spot values of a second source: a
+// shifted column, a lost row or a re-typed value breaks one of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -119,6 +120,110 @@ TEST(CableTablesTest, TemperatureFactorsFollowTheirFormula)
         EXPECT_EQ(values.size(), std::size_t((last - 10.0) / 5.0) + 1);
         EXPECT_EQ(*values.begin(), 10.0);
         EXPECT_EQ(*values.rbegin(), last);
+    }
+}
+
+TEST(CableTablesTest, TemperatureFactorsFallAsTheTemperatureRises)
+{
+    std::map<std::pair<bool, Insulation>, const TemperatureRow*> previous;
+    for (const TemperatureRow& row : Tables().temperatureFactors) {
+        const std::string where = std::string(row.ground ? "ground " : "air ") +
+            std::string(kInsulationNames[std::size_t(row.insulation)]) + " at " + std::to_string(row.temperature);
+        auto& last = previous[{row.ground, row.insulation}];
+        if (last != nullptr) {
+            EXPECT_GT(row.temperature, last->temperature) << where;
+            EXPECT_LT(row.factor, last->factor) << where;
+        }
+        last = &row;
+    }
+    EXPECT_EQ(previous.size(), 4u);
+}
+
+// Cells of IEC 60364-5-52:2009 Annex B as the two adoptions that the data were
+// compared in print them alike (IS 732:2019 Annex S and GOST R 50571.5.52-2011,
+// sizing/data/README.md); none is one of the three cells where they differ.
+struct CapacitySpot {
+    Material material;
+    Insulation insulation;
+    int loaded;
+    Method method;
+    double section;
+    double amperes;
+    const char* cell;
+};
+constexpr CapacitySpot kCapacitySpots[] = {
+    {Material::Copper, Insulation::Pvc, 2, Method::C, 2.5, 27, "B.52.2 C 2.5 mm2"},
+    {Material::Copper, Insulation::Pvc, 2, Method::B1, 2.5, 24, "B.52.2 B1 2.5 mm2"},
+    {Material::Copper, Insulation::Pvc, 2, Method::C, 4, 36, "B.52.2 C 4 mm2"},
+    {Material::Aluminium, Insulation::Pvc, 2, Method::D2, 16, 63, "B.52.2 D2 16 mm2 (aluminium)"},
+    {Material::Copper, Insulation::Xlpe, 2, Method::C, 2.5, 33, "B.52.3 C 2.5 mm2"},
+    {Material::Copper, Insulation::Pvc, 3, Method::B2, 4, 27, "B.52.4 B2 4 mm2"},
+    {Material::Copper, Insulation::Pvc, 3, Method::B2, 16, 62, "B.52.4 B2 16 mm2"},
+    {Material::Copper, Insulation::Pvc, 3, Method::B2, 120, 206, "B.52.4 B2 120 mm2"},
+    {Material::Copper, Insulation::Pvc, 3, Method::C, 25, 96, "B.52.4 C 25 mm2"},
+    {Material::Copper, Insulation::Xlpe, 3, Method::C, 35, 147, "B.52.5 C 35 mm2"},
+    {Material::Aluminium, Insulation::Xlpe, 3, Method::D1, 185, 220, "B.52.5 D1 185 mm2 (aluminium)"},
+};
+
+TEST(CableTablesTest, CapacitiesAreThoseBothAdoptionsPrint)
+{
+    const auto columns = Columns();
+    for (const CapacitySpot& spot : kCapacitySpots) {
+        const auto column = columns.find({spot.material, spot.insulation, spot.loaded, spot.method});
+        ASSERT_NE(column, columns.end()) << spot.cell;
+        const auto cell = column->second.find(spot.section);
+        ASSERT_NE(cell, column->second.end()) << spot.cell;
+        EXPECT_EQ(cell->second, spot.amperes) << spot.cell;
+    }
+}
+
+TEST(CableTablesTest, FactorsAreThoseBothAdoptionsPrint)
+{
+    struct TemperatureSpot {
+        bool ground;
+        Insulation insulation;
+        double temperature;
+        double factor;
+    };
+    // B.52.14 (air) and B.52.15 (ground)
+    const TemperatureSpot temperatures[] = {{false, Insulation::Pvc, 40, 0.87}, {false, Insulation::Pvc, 45, 0.79},
+        {false, Insulation::Xlpe, 65, 0.65}, {true, Insulation::Pvc, 25, 0.95}, {true, Insulation::Xlpe, 25, 0.96}};
+    for (const auto& spot : temperatures) {
+        const auto& rows = Tables().temperatureFactors;
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const TemperatureRow& r) {
+            return r.ground == spot.ground && r.insulation == spot.insulation && r.temperature == spot.temperature;
+        });
+        ASSERT_NE(row, rows.end()) << spot.temperature;
+        EXPECT_EQ(row->factor, spot.factor) << (spot.ground ? "ground " : "air ") << spot.temperature;
+    }
+    struct GroupingSpot {
+        Arrangement arrangement;
+        int circuits;
+        double factor;
+    };
+    // B.52.17 rows 1 and 2, B.52.19
+    const GroupingSpot groupings[] = {{Arrangement::Bunched, 4, 0.65}, {Arrangement::Bunched, 12, 0.45},
+        {Arrangement::SingleLayerWall, 3, 0.79}, {Arrangement::BuriedDuctsTouching, 3, 0.75}};
+    for (const auto& spot : groupings) {
+        const auto& rows = Tables().groupingFactors;
+        const auto row = std::find_if(rows.begin(), rows.end(),
+            [&](const GroupingRow& r) { return r.arrangement == spot.arrangement && r.circuits == spot.circuits; });
+        ASSERT_NE(row, rows.end()) << spot.circuits;
+        EXPECT_EQ(row->factor, spot.factor) << kArrangementNames[std::size_t(spot.arrangement)] << " " << spot.circuits;
+    }
+    struct SoilSpot {
+        Method method;
+        double resistivity;
+        double factor;
+    };
+    // B.52.16
+    const SoilSpot soils[] = {{Method::D2, 1.5, 1.28}, {Method::D2, 0.5, 1.88}, {Method::D1, 1.5, 1.10}};
+    for (const auto& spot : soils) {
+        const auto& rows = Tables().soilFactors;
+        const auto row = std::find_if(rows.begin(), rows.end(),
+            [&](const SoilRow& r) { return r.method == spot.method && r.resistivity == spot.resistivity; });
+        ASSERT_NE(row, rows.end()) << spot.resistivity;
+        EXPECT_EQ(row->factor, spot.factor) << kMethodNames[std::size_t(spot.method)] << " " << spot.resistivity;
     }
 }
 
