@@ -64,7 +64,7 @@ Front ReadFront(std::string_view text)
 {
     Front front;
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-        front.error = InputError{std::nullopt, "the input is UTF-16 text; " + std::string(kSaveAsUtf8)};
+        front.error = InputError{"the input is UTF-16 text; " + std::string(kSaveAsUtf8)};
         front.settled = true;
         return front;
     }
@@ -74,9 +74,8 @@ Front ReadFront(std::string_view text)
         const Line line = LineAt(text, at);
         const bool whole = line.next != std::string_view::npos;
         if (line.text.find('\0') != std::string_view::npos) {
-            front.error = InputError{std::nullopt,
-                "line " + std::to_string(lineNumber) + " holds NUL bytes, as UTF-16 text does; " +
-                    std::string(kSaveAsUtf8)};
+            front.error = InputError{"line " + std::to_string(lineNumber) + " holds NUL bytes, as UTF-16 text does; " +
+                std::string(kSaveAsUtf8)};
             front.settled = true;
             return front;
         }
@@ -90,9 +89,8 @@ Front ReadFront(std::string_view text)
             EqualsInAnyCase(line.text.substr(0, kSepLineStart.size()), kSepLineStart)) {
             const std::string_view named = line.text.substr(kSepLineStart.size());
             if (named.size() != 1 || std::find(kDelimiters.begin(), kDelimiters.end(), named[0]) == kDelimiters.end()) {
-                front.error = InputError{std::nullopt,
-                    "line " + std::to_string(lineNumber) + ": " + QuoteForMessage(line.text) +
-                        " names a delimiter other than ',', ';' and tab"};
+                front.error = InputError{"line " + std::to_string(lineNumber) + ": " + QuoteForMessage(line.text) +
+                    " names a delimiter other than ',', ';' and tab"};
                 front.settled = whole;
                 return front;
             }

@@ -43,9 +43,9 @@ void AssembleResults(const LineResults& results, const ReportSettings& settings,
             figure(ResultField::SoilFactor, installation.soilFactor);
         figure(ResultField::Capacity, results.capacity->capacity);
         figure(ResultField::CapacityUse, results.capacity->use);
-        if (results.capacity->conventionalCurrent)
-            figure(ResultField::DeviceI2, *results.capacity->conventionalCurrent);
     }
+    if (results.capacity && results.capacity->conventionalCurrent)
+        figure(ResultField::DeviceI2, *results.capacity->conventionalCurrent);
     if (results.shortCircuit) {
         figure(ResultField::ShortCircuitMinimum, results.shortCircuit->minimum);
         figure(ResultField::K, results.shortCircuit->k);

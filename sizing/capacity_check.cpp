@@ -20,8 +20,14 @@ CapacityCheck CheckCapacity(std::optional<double> tabulated, const Installation&
     const std::optional<OverloadDevice>& device)
 {
     CapacityCheck check;
+    if (device) {
+        check.rated = device->rated;
+        check.conventionalCurrent = ConventionalOperatingCurrent(*device);
+        if (CompareProducts({loadCurrent}, {device->rated}) > 0)
+            check.failed |= kDeviceCarriesLoad;
+    }
     if (!tabulated) {
-        check.failed = kCapacityTabulated;
+        check.failed |= kCapacityTabulated;
         return check;
     }
     const double table = *tabulated;
@@ -39,15 +45,10 @@ CapacityCheck CheckCapacity(std::optional<double> tabulated, const Installation&
     if (!device)
         return check;
     const double rated = device->rated;
-    const double factor = ConventionalFactor(*device);
-    check.rated = rated;
-    check.conventionalCurrent = ConventionalOperatingCurrent(*device);
     if (above({rated}))
         check.failed |= kDeviceWithinCapacity;
-    if (CompareProducts({factor, rated}, {kOverloadMargin, table, ambient, grouping, soil}) > 0)
+    if (CompareProducts({ConventionalFactor(*device), rated}, {kOverloadMargin, table, ambient, grouping, soil}) > 0)
         check.failed |= kOverloadCovered;
-    if (CompareProducts({loadCurrent}, {rated}) > 0)
-        check.failed |= kDeviceCarriesLoad;
     return check;
 }
 

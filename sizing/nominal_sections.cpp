@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizing/nominal_sections.h"
 
-
 #include "sizing/conductor_resistance.h"
 #include "sizing/exact_comparison.h"
 

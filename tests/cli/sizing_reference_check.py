@@ -328,6 +328,8 @@ class Cable:
         if table is None:
             line["failed"].append("capacity")
             line["faults"] = ["no_capacity"]
+            if self.device and self.current > self.device[0]:
+                line["faults"].append("I_B<=In")
             return
         iz = table * self.factors
         line.update(table_capacity=table, capacity=iz, ambient_factor=self.ambient_factor,
@@ -347,7 +349,9 @@ class Cable:
                 rules.append("I2<=1.45Iz")
         line["faults"] = rules
         line["rules"] = [rule for rule in CAPACITY_RULES if rule in rules]
-        if rules:
+        # A device below the load fails whatever the section: it fails the
+        # design, not the candidate, so the choice is made by the other rules.
+        if line["rules"]:
             line["failed"].append("capacity")
 
     def outcome(self):
@@ -365,7 +369,7 @@ class Cable:
                 limited = [c for c in CRITERIA if previous and c in previous["failed"]]
                 line["limited_by"] = "+".join(limited) if previous else "minimum"
                 line["capacity_rule"] = "+".join(previous["rules"]) if "capacity" in limited else ""
-                line["error"] = []
+                line["error"] = [FAULTS["I_B<=In"]] if "I_B<=In" in line.get("faults", []) else []
                 return "chosen", self.figures(line)
             previous = line
         return "failed", none_enough(candidates[-1], [c for c in self.asked if c in previous["failed"]])
@@ -625,6 +629,13 @@ HAND_ROWS = [
          length="10", voltage="230", current="10", section="1.5", installation="C", protective_device="16"),
     hand("device below the load", {"error": FAULTS["I_B<=In"]},
          length="10", voltage="230", current="30", section="4", installation="C", protective_device="25"),
+    # No section mends a device below the load: 2.5 mm2 (27 A) carries 25 A and takes In 20
+    # (I2 29 <= 39.15); 1.5 mm2 (19.5 A) fails all three: 25 > 19.5, 20 > 19.5, 29 > 28.275.
+    # The design fails on the device.
+    hand("device below the load chooses by the load", {"chosen_section": "2.500", "limited_by": "capacity",
+                                                       "capacity_rule": "I_B<=Iz+In<=Iz+I2<=1.45Iz",
+                                                       "error": FAULTS["I_B<=In"]},
+         length="10", voltage="230", current="25", installation="C", protective_device="20"),
     # gG 160 A on aluminium XLPE 3 loaded D1 (B.52.5: 150 mm2 197 A, 185 mm2 220 A, 240 mm2 253 A) at 25 degC
     # ground (B.52.15 XLPE 0.96), 3 circuits in ducts (B.52.19 0.75), 1.5 K.m/W (B.52.16 D1 1.10): x 0.792.
     # 150: 156.024 < 160; 185: 174.24 >= 160 but I2 256 > 1.45 x 174.24 = 252.648; 240: 200.376 chosen.
