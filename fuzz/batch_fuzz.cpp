@@ -75,10 +75,15 @@ std::size_t CellCount(std::string_view record, char delimiter)
 }
 
 // The output header: input columns the tool knows, in its fixed order, then
-// (separated by the output's delimiter) chosen_section, chosen_diameter and limited_by exactly when max_drop or
-// installation is among them, capacity and capacity_use exactly with
-// installation, the line's results, conductor_temperature exactly with
-// temperature or installation, error and, when exact, the exact columns.
+// (separated by the output's delimiter) chosen_section, chosen_diameter and
+// limited_by exactly when max_drop, installation or fault_current is among
+// them; capacity_rule, the capacity's table value, factors, capacity and
+// capacity_use exactly with installation; device_i2 with protective_device;
+// short_circuit_minimum and k with fault_current; the line's results;
+// conductor_temperature exactly with temperature, installation or
+// fault_current; resistance_20c with installation or fault_current;
+// not_checked when a section can be chosen; error and, when exact, the exact
+// columns.
 bool IsOutputHeader(std::string_view header, bool exact, char delimiter)
 {
     static constexpr std::string_view kInputs[] = {"length", "voltage", "current", "section", "entry", "material",
@@ -89,6 +94,8 @@ bool IsOutputHeader(std::string_view header, bool exact, char delimiter)
     bool maxDrop = false;
     bool installation = false;
     bool temperature = false;
+    bool device = false;
+    bool fault = false;
     for (;;) {
         const std::size_t comma = header.find(delimiter);
         const std::string_view name = header.substr(0, comma);
@@ -100,19 +107,31 @@ bool IsOutputHeader(std::string_view header, bool exact, char delimiter)
         maxDrop = maxDrop || name == "max_drop";
         installation = installation || name == "installation";
         temperature = temperature || name == "temperature";
+        device = device || name == "protective_device";
+        fault = fault || name == "fault_current";
         next = at + 1;
         if (comma == std::string_view::npos)
             return false;
         header.remove_prefix(comma + 1);
     }
+    const bool chooses = maxDrop || installation || fault;
+    const bool realCable = installation || fault;
     std::string expected;
-    if (maxDrop || installation)
+    if (chooses)
         expected += "chosen_section,chosen_diameter,limited_by,";
     if (installation)
-        expected += "capacity,capacity_use,";
+        expected += "capacity_rule,table_capacity,ambient_factor,grouping_factor,soil_factor,capacity,capacity_use,";
+    if (device)
+        expected += "device_i2,";
+    if (fault)
+        expected += "short_circuit_minimum,k,";
     expected += "resistance,drop,load_voltage,drop_percent,power_loss,";
-    if (temperature || installation)
+    if (temperature || realCable)
         expected += "conductor_temperature,";
+    if (realCable)
+        expected += "resistance_20c,";
+    if (chooses)
+        expected += "not_checked,";
     expected += "error";
     if (exact)
         expected += ",resistance_exact,drop_exact,load_voltage_exact";
