@@ -408,7 +408,7 @@ const RunCase kRunCases[] = {
         "conductor temp.:    90.000 deg C\n"
         "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n",
         ""},
-    // The sizing figures below agree with tests/cli/sizing_reference_check.py.
+    // The sizing figures below are worked by hand from the tables of sizing/data.
     // Capacities from sizing/data/current-capacity.csv, copper PVC, 2 loaded
     // conductors, method C: 1.5 mm2 19.5 A, 2.5 27, 4 36, 6 46, 10 63,
     // 16 85, 25 112, 35 138.
