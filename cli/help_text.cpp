@@ -55,9 +55,10 @@ Beyond the window:
                         0.5 0.75 1 1.5 2.5 4 6 10 16 25 35 50 70 95 120 150 185
                         240 300 400 500 630 mm2) whose drop percent is at most
                         P (0 < P < 100); each is computed as the window computes
-                        that area typed in. Without --installation the output
-                        says that the current-carrying capacity was not
-                        checked. --section cannot be given with it.
+                        that area typed in (with --installation or
+                        --fault-current, as a real cable: see below). With
+                        --section it checks that section's drop instead. The
+                        output lists each check not made ("not checked:").
   --phases=1|3          1 (default): the window's line. 3: a balanced
                         three-phase line; --conductors does not apply. The
                         resistance R is the window's of one conductor, the
@@ -81,8 +82,8 @@ Beyond the window:
                         alpha = 0.00393 /K for copper (annealed copper, IEC
                         60028) and 0.00403 /K for aluminium (IEC 60889). Without
                         it the window's constants hold (about 20 deg C), or with
-                        --installation the insulation's limit (70 deg C PVC,
-                        90 deg C XLPE).
+                        --installation or --fault-current the insulation's
+                        limit (70 deg C PVC, 90 deg C XLPE).
 The numbers of these options are read as the others, then rounded to double.
 
 Current-carrying capacity (IEC 60364-5-52 Annex B, 2009):
@@ -138,15 +139,24 @@ The section must be at least I x sqrt(t) / k, k = 115 (copper PVC up to
 300 mm2), 103 (copper PVC above), 143 (copper XLPE), 76 (aluminium PVC up to
 300 mm2), 68 (aluminium PVC above), 94 (aluminium XLPE).
 
-The section chosen. Without --section, with --max-drop or --installation, the
-tool chooses the smallest candidate (with --installation only the sections
-its table holds) that passes every criterion asked for: the drop, the capacity
-(with the overload device) and the short circuit. "limited by" names each
-criterion whose own smallest passing section is the one chosen, joined by "+"
-(drop+capacity), or "minimum" when the smallest candidate passes. Sizing needs
-a length, voltage and current above 0. When none is enough, or a given section
-fails a check (a load above its capacity, overload protection failed, the
-short circuit not met), the output says why and the exit status is 1.
+A real cable. With --installation or --fault-current the section is a nominal
+one of IEC 60228: a given area (or a diameter's area) within 2 % of one takes
+it, any other the next smaller; below 0.5 mm2 copper or 10 mm2 aluminium it is
+refused. Its resistance is IEC 60228's maximum at 20 deg C (class 2) x
+(1 + alpha x (T - 20)) x length x conductors (1 on three phases), in double
+precision.
+
+The section chosen. Without --section, with --max-drop, --installation or
+--fault-current (a fault level alone chooses too), the tool chooses the
+smallest candidate (with --installation only the sections its table holds)
+that passes every criterion asked for: the drop, the capacity (with the
+overload device) and the short circuit. "limited by" names the criteria the
+next smaller candidate failed, joined by "+" (drop+capacity), or "minimum"
+when the smallest candidate passes. Sizing or checking needs a length,
+voltage and current above 0. When none is enough, or a given section fails a
+check (a load above its capacity, overload protection failed, the short
+circuit not met, the drop above --max-drop), the output names every failed
+check and the exit status is 1.
 
 Other options:
   --batch      read CSV rows on standard input, write CSV on standard output
@@ -186,8 +196,8 @@ order and any case, spaces around a name ignored:
   power_factor,temperature,installation,insulation,ambient,circuits,
   arrangement,soil_resistivity,protective_device,device_type,reactance,
   fault_current,fault_time
-length, voltage, current and section are needed (max_drop or installation
-may stand in for section; then a row needs one of them); each column means the
+length, voltage, current and section are needed (max_drop, installation or
+fault_current may stand in for it; then a row needs one); each column means the
 option of the same name, and a column left out or an empty cell takes the
 default above. A cell of only spaces is 0 in the four number columns of the
 window (length, voltage, current, section), an error in every other column.
@@ -206,15 +216,22 @@ split the table). The figures of a ";" table, exact values too, have "," as
 the decimal point and no grouping, as such a spreadsheet reads numbers (with
 --locale the locale's separators). The columns, named in lower case, come in
 this fixed order: the input columns the header names, in the order of the list
-above; then, when max_drop or installation is named,
+above; then, when max_drop, installation or fault_current is named,
 chosen_section (the nominal area, empty when none is enough), chosen_diameter
 (its round wire's diameter, for rows with the diameter entry) and limited_by;
-when installation is named, capacity (A) and capacity_use (%); then
+when installation is named, capacity_rule (the rules the next smaller
+candidate failed: I_B<=Iz, In<=Iz, I2<=1.45Iz), table_capacity,
+ambient_factor, grouping_factor, soil_factor (D1 and D2), capacity (A) and
+capacity_use (%); device_i2 with protective_device; short_circuit_minimum
+(mm2) and k with fault_current; then
   resistance,drop,load_voltage,drop_percent,power_loss
-then, when temperature or installation is named, conductor_temperature (the
-deg C the drop was computed at); then error, and with --exact
+then, when temperature, installation or fault_current is named,
+conductor_temperature (the deg C the drop was computed at); resistance_20c
+(IEC 60228's Ohm/km) with installation or fault_current; not_checked (the
+columns whose check was not made) with max_drop, installation or
+fault_current; then error, and with --exact
 resistance_exact,drop_exact,load_voltage_exact. A failed design keeps its
-results and says why in the error cell.
+results and names every failed check in the error cell, joined by "; ".
 A row whose calculation fails has empty results and the error's message
 ("Floating point division by zero") in the error cell; the run goes on. A
 malformed row (a bad value, a wrong number of cells, a stray or unclosed

@@ -137,15 +137,15 @@ private:
         AppendResult(text_, "limited by", text, "");
     }
 
+    // The typed text, as the user wrote it, rather than a rounded figure of it.
     void TakenSection()
     {
         const bool within = results_.nominal->taking == sizing::SectionTaking::WithinTolerance;
+        const std::string typed(Typed(InputColumn::Section));
         std::string text = Figure(results_.sectionArea, "mm2");
         text += within ? " (the nominal section within 2 % of the " : " (the nominal section below the ";
-        text += Figure(results_.nominal->given, "mm2");
-        if (Typed(InputColumn::Entry) == "diameter")
-            text += " of the " + std::string(Typed(InputColumn::Section)) + " mm diameter";
-        text += within ? " given)" : " given, none being within 2 %)";
+        text += Typed(InputColumn::Entry) == "diameter" ? typed + " mm diameter's area" : typed + " mm2 given";
+        text += within ? ")" : ", none being within 2 %)";
         AppendResult(text_, "section", text, "");
     }
 
@@ -206,17 +206,21 @@ private:
             AppendResult(text_, "resistance basis", text, "");
             return;
         }
-        if (!results_.chosen)
+        if (!results_.chosen && !results_.dropCheck)
             return;
         const Material material = results_.material;
+        std::optional<double> atTwenty;
+        if (const auto nominal = sizing::TakeNominalSection(material, results_.sectionArea);
+            nominal && nominal->taking != sizing::SectionTaking::NextSmaller)
+            atTwenty = sizing::MaximumResistanceAt20(material, nominal->index);
         std::string text = "the window's resistivity, not a real cable's: ";
-        if (const std::optional<double> atTwenty = sizing::MaximumResistanceAt20(material, results_.nominal->index)) {
+        if (atTwenty) {
             const double window =
                 material == Material::Aluminium ? double(kAluminiumResistivity) : double(kCopperResistivity);
             const double higher = 100.0 * (*atTwenty / 1000.0 * results_.sectionArea / window - 1.0);
             text += "IEC 60228 gives " + Figure(higher, "%") + " more for this section";
         } else {
-            text += "IEC 60228 has no such aluminium conductor";
+            text += "IEC 60228 has no such conductor";
         }
         text += " (give --installation to size a real cable)";
         AppendResult(text_, "resistance basis", text, "");

@@ -24,7 +24,42 @@ const std::string kTryHelp = "Try 'wirecalc-cli --help' for more information.\n"
 // The conditions of a drop computed as the window computes it.
 const std::string kWindowConditions = "conductor temp.:    20.000 deg C (the window's constants)\n"
                                       "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n";
-const std::string kCapacityNotChecked = "capacity:           not checked (give --installation to check it)\n";
+// A given 2.5 mm2 copper line on the window's 0.0175 Ohm mm2/m: IEC 60228's
+// 7.41 Ohm/km is 7.41 / 7.0 = 1.05857 of it.
+const std::string kGivenSectionBasis =
+    "conductor temp.:    20.000 deg C (the window's constants)\n"
+    "resistance basis:   the window's resistivity, not a real cable's: IEC 60228 gives 5.857 % more for this "
+    "section (give --installation to size a real cable)\n"
+    "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n";
+// The checks a line sized or checked by its drop alone leaves unmade.
+const std::string kOnlyTheDropChecked =
+    "not checked:        the capacity (give --installation to check it)\n"
+    "not checked:        the overload protection (give --protective-device to check it)\n"
+    "not checked:        the short circuit (give --fault-current to check it)\n";
+
+// The conditions of a real PVC cable's drop, at the insulation's limit of
+// 70 degC, from IEC 60228's maximum at 20 degC (sizing/data/conductor-resistance.csv,
+// class 2): copper's resistance there is 1 + 0.00393 x 50 = 1.1965 times it,
+// aluminium's 1 + 0.00403 x 50 = 1.2015 times.
+std::string PvcCableConditions(const std::string& ohmsPerKilometreAt20)
+{
+    return "conductor temp.:    70.000 deg C (the insulation's limit)\n"
+           "resistance basis:   IEC 60228 class 2, " +
+        ohmsPerKilometreAt20 +
+        " Ohm/km at 20 deg C, taken to 70.000 deg C\n"
+        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n";
+}
+
+// The capacity of a cable in air at the reference 30 degC, alone.
+std::string CapacityInAir(const std::string& amperes, const std::string& use)
+{
+    return "table capacity:     " + amperes +
+        " A\n"
+        "ambient factor:     1.000 (at 30.000 deg C)\n"
+        "grouping factor:    1.000\n"
+        "capacity:           " +
+        amperes + " A\ncapacity use:       " + use + " %\n";
+}
 
 struct RunCase {
     const char* name;
@@ -186,15 +221,17 @@ const RunCase kRunCases[] = {
         ";;;;35,000;0,350;11,650;2,917;0,003;;35;0,35;11,65\r\n",
         ""},
     // The report's own table. By hand: method C, PVC, 2 loaded copper
-    // conductors carry 63 A from 10 mm2 (6 mm2: 46 A; sizing/data); at the
-    // PVC limit of 70 deg C the resistivity is 0.0175 x (1 + 0.00393 x 50) =
-    // 0.02093875, so R = 0.02093875 x 600 / 10 = 1.256325 Ohm, the drop 63 x R
-    // = 79.148475 V, the load 150.851525 V (five digits: 150.85), 34.412 % of
-    // 230 V, a loss of 63 x 79.148475 = 4986.354 W.
+    // conductors carry 63 A from 10 mm2 (6 mm2: 46 A; sizing/data); IEC 60228's
+    // 1.83 Ohm/km at the PVC limit of 70 deg C is 1.83 x (1 + 0.00393 x 50) =
+    // 2.189595 Ohm/km, so R = 2.189595 x 0.6 km = 1.313757 Ohm, the drop 63 x R
+    // = 82.766691 V, the load 147.233309 V (five digits: 147.23), 35.986 % of
+    // 230 V, a loss of 63 x 82.766691 = 5214.302 W.
     {"batch_semicolons_sizing", {"--batch"}, "length;voltage;current;installation\n300;230;63;C\n", 0,
-        "length;voltage;current;installation;chosen_section;chosen_diameter;limited_by;capacity;capacity_use;"
-        "resistance;drop;load_voltage;drop_percent;power_loss;conductor_temperature;error\r\n"
-        "300;230;63;C;10,000;;capacity;63,000;100,000;1,256;79,148;150,850;34,412;4986,354;70,000;\r\n",
+        "length;voltage;current;installation;chosen_section;chosen_diameter;limited_by;capacity_rule;table_capacity;"
+        "ambient_factor;grouping_factor;soil_factor;capacity;capacity_use;resistance;drop;load_voltage;drop_percent;"
+        "power_loss;conductor_temperature;resistance_20c;not_checked;error\r\n"
+        "300;230;63;C;10,000;;capacity;I_B<=Iz;63,000;1,000;1,000;;63,000;100,000;1,314;82,767;147,230;35,986;5214,302;"
+        "70,000;1,830;max_drop protective_device fault_current;\r\n",
         ""},
     // --locale keeps the locale's separators, also a "." and "," in a ";" table.
     {"batch_semicolons_with_a_point_locale", {"--batch", "--locale"}, "length;voltage;current;section\n100;;;\n", 0,
@@ -347,7 +384,9 @@ const RunCase kRunCases[] = {
             ",,,,,,,35.000,0.350,11.650,2.917,0.003,\r\n",
         "wirecalc-cli: line 2: the row is longer than 65536 bytes and is cut at [cut]\n"
         "wirecalc-cli: 1 of 2 rows failed\n"},
-    // The figures below agree with tests/cli/exact_reference_check.py.
+    // The figures below agree with tests/cli/exact_reference_check.py. The
+    // window's resistivity against IEC 60228's 20 degC maximum: 6 mm2 Cu
+    // 3.08 Ohm/km / (0.0175 / 6 x 1000 = 2.9167 Ohm/km) = 1.056.
     {"max_drop_chooses_the_smallest_section_enough", {"--max-drop=3", "--length=50", "--voltage=230", "--current=16"},
         "", 0,
         "section:            6.000 mm2\n"
@@ -356,9 +395,14 @@ const RunCase kRunCases[] = {
         "drop:               4.667 V\n"
         "load voltage:       225.330 V\n"
         "drop percent:       2.029 %\n"
+        "drop limit:         3.000 %: met\n"
         "power loss:         74.667 W\n"
-        "smaller section:    4.000 mm2, drop 7.000 V\n" +
-            kWindowConditions + kCapacityNotChecked,
+        "smaller section:    4.000 mm2, drop 7.000 V\n"
+        "conductor temp.:    20.000 deg C (the window's constants)\n"
+        "resistance basis:   the window's resistivity, not a real cable's: IEC 60228 gives 5.600 % more for this "
+        "section (give --installation to size a real cable)\n"
+        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n" +
+            kOnlyTheDropChecked,
         ""},
     {"max_drop_three_phase_warm_with_diameter",
         {"--max-drop=2", "--length=50", "--voltage=400", "--current=32", "--phases=3", "--power-factor=0.9",
@@ -367,15 +411,20 @@ const RunCase kRunCases[] = {
         "section:            10.000 mm2\n"
         "diameter:           3.568 mm\n"
         "limited by:         drop\n"
+        "supply:             400.000 V between lines\n"
         "resistance:         0.105 Ohm\n"
         "drop:               5.319 V\n"
         "load voltage:       394.680 V\n"
         "drop percent:       1.330 %\n"
+        "drop limit:         2.000 %: met\n"
         "power loss:         321.619 W\n"
         "smaller section:    6.000 mm2, drop 8.801 V\n"
         "conductor temp.:    70.000 deg C\n"
+        // 10 mm2 Cu: 1.83 Ohm/km / (0.0175 / 10 x 1000 = 1.75 Ohm/km) = 1.04571
+        "resistance basis:   the window's resistivity, not a real cable's: IEC 60228 gives 4.571 % more for this "
+        "section (give --installation to size a real cable)\n"
         "reactance:          0.080 mOhm/m\n" +
-            kCapacityNotChecked,
+            kOnlyTheDropChecked,
         ""},
     {"max_drop_met_by_the_smallest", {"--max-drop=5", "--length=1", "--voltage=230", "--current=1"}, "", 0,
         "section:            0.500 mm2\n"
@@ -384,14 +433,21 @@ const RunCase kRunCases[] = {
         "drop:               0.070 V\n"
         "load voltage:       229.930 V\n"
         "drop percent:       0.030 %\n"
+        "drop limit:         5.000 %: met\n"
         "power loss:         0.070 W\n"
-        "smaller section:    none (the smallest is chosen)\n" +
-            kWindowConditions + kCapacityNotChecked,
+        "smaller section:    none (the smallest candidate is chosen)\n"
+        "conductor temp.:    20.000 deg C (the window's constants)\n"
+        // 0.5 mm2 Cu: 36.0 Ohm/km / (0.0175 / 0.5 x 1000 = 35 Ohm/km) = 1.028571
+        "resistance basis:   the window's resistivity, not a real cable's: IEC 60228 gives 2.857 % more for this "
+        "section (give --installation to size a real cable)\n"
+        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n" +
+            kOnlyTheDropChecked,
         ""},
     {"max_drop_none_is_enough", {"--max-drop=0.001", "--length=5000", "--voltage=230", "--current=160"}, "", 1, "",
         "wirecalc-cli: no standard section up to 630 mm2 keeps the drop within the maximum\n"},
     {"three_phase_line_with_exact_values",
         {"--phases=3", "--length=50", "--voltage=400", "--current=16", "--section=2.5", "--exact"}, "", 0,
+        "supply:             400.000 V between lines\n"
         "resistance:         0.350 Ohm\n"
         "drop:               9.699 V\n"
         "load voltage:       390.300 V\n"
@@ -402,6 +458,42 @@ const RunCase kRunCases[] = {
             "drop exact:         9.699484357204476 V\n"
             "load voltage exact: 390.3005156427955 V\n",
         ""},
+    // 50 m of 2.5 mm2 at 0.0175 Ohm mm2/m: 0.35 Ohm; sqrt(3) x 16 A x 0.35 = 9.699 V.
+    {"three_phases_on_a_line_to_neutral_voltage",
+        {"--phases=3", "--length=50", "--voltage=230", "--current=16", "--section=2.5"}, "", 0,
+        "supply:             230.000 V between lines (three phases take the voltage line to line: is it the "
+        "line-to-neutral voltage?)\n"
+        "resistance:         0.350 Ohm\n"
+        "drop:               9.699 V\n"
+        "load voltage:       220.300 V\n"
+        "drop percent:       4.217 %\n"
+        "power loss:         268.800 W\n" +
+            kWindowConditions,
+        ""},
+    // A given section with a maximum drop is checked against it: 50 m of
+    // 2.5 mm2 Cu, two conductors at 0.0175 Ohm mm2/m, 0.7 Ohm; 16 A drop
+    // 11.2 V, 4.870 % of 230 V.
+    {"given_section_within_its_max_drop",
+        {"--section=2.5", "--max-drop=5", "--length=50", "--voltage=230", "--current=16"}, "", 0,
+        "resistance:         0.700 Ohm\n"
+        "drop:               11.200 V\n"
+        "load voltage:       218.800 V\n"
+        "drop percent:       4.870 %\n"
+        "drop limit:         5.000 %: met\n"
+        "power loss:         179.200 W\n" +
+            kGivenSectionBasis + kOnlyTheDropChecked,
+        ""},
+    {"given_section_above_its_max_drop",
+        {"--section=2.5", "--max-drop=3", "--length=50", "--voltage=230", "--current=16"}, "", 1,
+        "resistance:         0.700 Ohm\n"
+        "drop:               11.200 V\n"
+        "load voltage:       218.800 V\n"
+        "drop percent:       4.870 %\n"
+        "drop limit:         3.000 %: not met\n"
+        "power loss:         179.200 W\n" +
+            kGivenSectionBasis + kOnlyTheDropChecked +
+            "design:             failed: the drop is above the maximum: choose a larger section or a shorter line\n",
+        "wirecalc-cli: the drop is above the maximum: choose a larger section or a shorter line\n"},
     {"warm_conductor", {"--temperature=90", "--length=50", "--voltage=400", "--current=16", "--section=2.5"}, "", 0,
         "resistance:         0.893 Ohm\n"
         "drop:               14.281 V\n"
@@ -411,45 +503,158 @@ const RunCase kRunCases[] = {
         "conductor temp.:    90.000 deg C\n"
         "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n",
         ""},
-    // The sizing figures below agree with tests/cli/sizing_reference_check.py.
+    // The sizing figures below are worked by hand from the tables of sizing/data.
+    // Capacities from sizing/data/current-capacity.csv, copper PVC, 2 loaded
+    // conductors, method C: 1.5 mm2 19.5 A, 2.5 27, 4 36, 6 46, 10 63,
+    // 16 85, 25 112, 35 138.
+    // 25 mm2: 0.727 x 1.1965 = 0.86986 Ohm/km; x 2 x 5 m = 0.0086986 Ohm;
+    // 100 A drop 0.870 V (0.378 %), loss 100^2 x R = 86.986 W. 16 mm2:
+    // 1.15 x 1.1965 x 0.01 km = 0.013760 Ohm, drop 1.376 V, but 85 A < 100 A.
     {"capacity_decides_a_short_line_with_a_large_current",
         {"--length=5", "--voltage=230", "--current=100", "--max-drop=3", "--installation=C"}, "", 0,
         "section:            25.000 mm2\n"
-        "limited by:         capacity\n"
-        "resistance:         0.008 Ohm\n"
-        "drop:               0.838 V\n"
-        "load voltage:       229.160 V\n"
-        "drop percent:       0.364 %\n"
-        "power loss:         83.755 W\n"
-        "smaller section:    16.000 mm2, drop 1.309 V\n"
-        "conductor temp.:    70.000 deg C (the insulation's limit)\n"
-        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n"
-        "table capacity:     112.000 A\n"
-        "ambient factor:     1.000 (at 30.000 deg C)\n"
-        "grouping factor:    1.000\n"
-        "capacity:           112.000 A\n"
-        "capacity use:       89.286 %\n"
-        "overload:           not checked (give --protective-device to check it)\n",
+        "limited by:         capacity (at 16.000 mm2: I_B 100.000 A > Iz 85.000 A)\n"
+        "resistance:         0.009 Ohm\n"
+        "drop:               0.870 V\n"
+        "load voltage:       229.130 V\n"
+        "drop percent:       0.378 %\n"
+        "drop limit:         3.000 %: met\n"
+        "power loss:         86.986 W\n"
+        "smaller section:    16.000 mm2, drop 1.376 V\n" +
+            PvcCableConditions("0.727") + CapacityInAir("112.000", "89.286") +
+            "not checked:        the overload protection (give --protective-device to check it)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n",
         ""},
+    // 4 mm2 Cu at 70 degC: 4.61 x 1.1965 = 5.5159 Ohm/km; x 2 x 10 m =
+    // 0.110317 Ohm; 30 A drop 3.310 V (1.439 %), loss 99.286 W. The 40 A
+    // fuse (I2 = 1.6 x 40 = 64 A) fails both In <= Iz (40 > 36) and
+    // I2 <= 1.45 x Iz (64 > 1.45 x 36 = 52.2): both are named.
     {"given_section_fails_its_overload_device",
         {"--length=10", "--voltage=230", "--current=30", "--section=4", "--installation=C", "--protective-device=40",
             "--device-type=fuse"},
         "", 1,
-        "resistance:         0.105 Ohm\n"
-        "drop:               3.141 V\n"
-        "load voltage:       226.860 V\n"
-        "drop percent:       1.366 %\n"
-        "power loss:         94.224 W\n"
-        "conductor temp.:    70.000 deg C (the insulation's limit)\n"
-        "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n"
-        "table capacity:     36.000 A\n"
-        "ambient factor:     1.000 (at 30.000 deg C)\n"
-        "grouping factor:    1.000\n"
-        "capacity:           36.000 A\n"
-        "capacity use:       83.333 %\n"
-        "device I2:          64.000 A\n"
-        "design:             failed: overload protection failed: the device's rated current is above the capacity\n",
-        "wirecalc-cli: overload protection failed: the device's rated current is above the capacity\n"},
+        "resistance:         0.110 Ohm\n"
+        "drop:               3.310 V\n"
+        "load voltage:       226.690 V\n"
+        "drop percent:       1.439 %\n"
+        "power loss:         99.286 W\n" +
+            PvcCableConditions("4.610") + CapacityInAir("36.000", "83.333") +
+            "device I2:          64.000 A (1.45 x Iz = 52.200 A)\n"
+            "not checked:        the drop (give --max-drop to check it)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n"
+            "design:             failed: overload protection failed: the device's rated current is above the "
+            "capacity\n"
+            "design:             failed: overload protection failed: the device's conventional operating current "
+            "is above 1.45 x the capacity\n",
+        "wirecalc-cli: overload protection failed: the device's rated current is above the capacity; overload "
+        "protection failed: the device's conventional operating current is above 1.45 x the capacity\n"},
+    // A real cable's section is a nominal one: a 1.784 mm wire is
+    // pi x 1.784^2 / 4 = 2.49965 mm2, within 2 % of 2.5 mm2; 3 mm2 is
+    // within 2 % of none and takes the next smaller, 2.5 mm2. Either way
+    // 2.5 mm2 Cu at 70 degC: 7.41 x 1.1965 = 8.8661 Ohm/km; x 2 x 10 m =
+    // 0.177321 Ohm; 20 A drop 3.546 V (1.542 %), loss 70.929 W.
+    {"diameter_within_2_percent_of_a_nominal_section",
+        {"--entry=diameter", "--section=1.784", "--installation=C", "--length=10", "--voltage=230", "--current=20"}, "",
+        0,
+        "section:            2.500 mm2 (the nominal section within 2 % of the 1.784 mm diameter's area)\n"
+        "resistance:         0.177 Ohm\n"
+        "drop:               3.546 V\n"
+        "load voltage:       226.450 V\n"
+        "drop percent:       1.542 %\n"
+        "power loss:         70.929 W\n" +
+            PvcCableConditions("7.410") + CapacityInAir("27.000", "74.074") +
+            "not checked:        the drop (give --max-drop to check it)\n"
+            "not checked:        the overload protection (give --protective-device to check it)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n",
+        ""},
+    {"area_between_nominal_sections_takes_the_smaller",
+        {"--section=3", "--installation=C", "--length=10", "--voltage=230", "--current=20"}, "", 0,
+        "section:            2.500 mm2 (the nominal section below the 3 mm2 given, none being within 2 %)\n"
+        "resistance:         0.177 Ohm\n"
+        "drop:               3.546 V\n"
+        "load voltage:       226.450 V\n"
+        "drop percent:       1.542 %\n"
+        "power loss:         70.929 W\n" +
+            PvcCableConditions("7.410") + CapacityInAir("27.000", "74.074") +
+            "not checked:        the drop (give --max-drop to check it)\n"
+            "not checked:        the overload protection (give --protective-device to check it)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n",
+        ""},
+    // Sized for its current alone, a long line is chosen whatever its drop,
+    // and the output says the drop was not checked: 10 mm2 carries 63 A
+    // (I2 = 1.45 x 63 = 91.35 A = 1.45 x Iz, met exactly), 6 mm2 only 46 A.
+    // 10 mm2: 1.83 x 1.1965 = 2.1896 Ohm/km; x 2 x 300 m = 1.313757 Ohm;
+    // 63 A drop 82.767 V, 35.986 % of 230 V; loss 63^2 x R = 5,214.302 W.
+    // 6 mm2: 3.08 x 1.1965 x 0.6 km = 2.211132 Ohm, drop 139.301 V (five
+    // significant digits from 100 up: 139.300).
+    {"capacity_alone_leaves_the_drop_unchecked",
+        {"--length=300", "--voltage=230", "--current=63", "--installation=C", "--protective-device=63"}, "", 0,
+        "section:            10.000 mm2\n"
+        "limited by:         capacity (at 6.000 mm2: I_B 63.000 A > Iz 46.000 A)\n"
+        "resistance:         1.314 Ohm\n"
+        "drop:               82.767 V\n"
+        "load voltage:       147.230 V\n"
+        "drop percent:       35.986 %\n"
+        "power loss:         5,214.302 W\n"
+        "smaller section:    6.000 mm2, drop 139.300 V\n" +
+            PvcCableConditions("1.830") + CapacityInAir("63.000", "100.000") +
+            "device I2:          91.350 A (1.45 x Iz = 91.350 A)\n"
+            "not checked:        the drop (give --max-drop to check it)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n",
+        ""},
+    // A fuse's I2 decides. Aluminium PVC, 3 loaded conductors, method D1
+    // (current-capacity.csv): 150 mm2 169 A, 185 mm2 190 A; the ground's
+    // factor at 20 degC, one circuit and 2.5 K.m/W are all 1. A 160 A gG
+    // fuse: I2 = 1.6 x 160 = 256 A. At 150 mm2 I_B 150 <= In 160 <= Iz 169,
+    // but 256 > 1.45 x 169 = 245.05; at 185 mm2 256 <= 1.45 x 190 = 275.5.
+    // 185 mm2 Al at 70 degC: 0.164 x 1.2015 = 0.19705 Ohm/km; x 50 m =
+    // 0.0098523 Ohm; drop sqrt(3) x 150 x R = 2.560 V (0.640 % of 400 V),
+    // loss 3 x 150^2 x R = 665.030 W. 150 mm2: 0.206 x 1.2015 x 0.05 km =
+    // 0.0123755 Ohm, drop 3.215 V.
+    {"fuse_conventional_current_decides",
+        {"--length=50", "--voltage=400", "--phases=3", "--current=150", "--material=aluminium", "--installation=D1",
+            "--protective-device=160", "--device-type=fuse"},
+        "", 0,
+        "section:            185.000 mm2\n"
+        "limited by:         capacity (at 150.000 mm2: I2 256.000 A > 1.45 x Iz 245.050 A)\n"
+        "supply:             400.000 V between lines\n"
+        "resistance:         0.010 Ohm\n"
+        "drop:               2.560 V\n"
+        "load voltage:       397.440 V\n"
+        "drop percent:       0.640 %\n"
+        "power loss:         665.030 W\n"
+        "smaller section:    150.000 mm2, drop 3.215 V\n" +
+            PvcCableConditions("0.164") +
+            "table capacity:     190.000 A\n"
+            "ambient factor:     1.000 (at 20.000 deg C)\n"
+            "grouping factor:    1.000\n"
+            "soil factor:        1.000\n"
+            "capacity:           190.000 A\n"
+            "capacity use:       78.947 %\n"
+            "device I2:          256.000 A (1.45 x Iz = 275.500 A)\n"
+            "not checked:        the drop (give --max-drop to check it)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n",
+        ""},
+    // A fault level alone chooses the section: 6 kA for 0.4 s needs
+    // 6000 x sqrt(0.4) / 115 = 32.998 mm2 of copper PVC: 35 mm2.
+    // 35 mm2: 0.524 x 1.1965 = 0.62697 Ohm/km; x 2 x 10 m = 0.0125393 Ohm;
+    // 10 A drop 0.125 V, loss 1.254 W. 25 mm2: 0.0173971 Ohm, drop 0.174 V.
+    {"fault_level_alone_chooses_the_section",
+        {"--length=10", "--voltage=230", "--current=10", "--fault-current=6", "--fault-time=0.4"}, "", 0,
+        "section:            35.000 mm2\n"
+        "limited by:         short_circuit\n"
+        "resistance:         0.013 Ohm\n"
+        "drop:               0.125 V\n"
+        "load voltage:       229.870 V\n"
+        "drop percent:       0.055 %\n"
+        "power loss:         1.254 W\n"
+        "smaller section:    25.000 mm2, drop 0.174 V\n" +
+            PvcCableConditions("0.524") +
+            "short circuit min.: 32.998 mm2 (k = 115.000): met\n"
+            "not checked:        the drop (give --max-drop to check it)\n"
+            "not checked:        the capacity (give --installation to check it)\n"
+            "not checked:        the overload protection (give --protective-device to check it)\n",
+        ""},
     {"ambient_outside_the_table", {"--installation=C", "--ambient=65"}, "", 2, "",
         "wirecalc-cli: --ambient: '65' is above the table: no temperature factor for PVC above 60 deg C\n" + kTryHelp},
     {"batch_sizing_columns", {"--batch"},
@@ -460,27 +665,53 @@ const RunCase kRunCases[] = {
         "10,230,2000,C,,,\n",
         1,
         "length,voltage,current,installation,circuits,fault_current,fault_time,chosen_section,chosen_diameter,"
-        "limited_by,capacity,capacity_use,resistance,drop,load_voltage,drop_percent,power_loss,conductor_temperature,"
-        "error\r\n"
-        "10,230,20,C,,,,2.500,,capacity,27.000,74.074,0.168,3.350,226.650,1.457,67.004,70.000,\r\n"
-        "10,230,20,C,30,,,,,,,,,,,,,,line 3: circuits: '30' is beyond the table: no grouping factor for more than 20 "
-        "circuits\r\n"
-        "10,230,10,C,,6,0.4,35.000,,short_circuit,138.000,7.246,0.012,0.120,229.880,0.052,1.196,70.000,\r\n"
-        "10,230,2000,C,,,,,,,,,,,,,,,no standard section up to 300 mm2 is enough: at 300 mm2 the capacity fails\r\n",
+        "limited_by,capacity_rule,table_capacity,ambient_factor,grouping_factor,soil_factor,capacity,capacity_use,"
+        "short_circuit_minimum,k,resistance,drop,load_voltage,drop_percent,power_loss,conductor_temperature,"
+        "resistance_20c,not_checked,error\r\n"
+        // 20 A: 1.5 mm2 carries 19.5 A, 2.5 mm2 27 A (74.074 %); 2.5 mm2 at
+        // 70 degC 0.177321 Ohm over 2 x 10 m, drop 3.546 V, loss 70.929 W.
+        "10,230,20,C,,,,2.500,,capacity,I_B<=Iz,27.000,1.000,1.000,,27.000,74.074,,,0.177,3.546,226.450,1.542,70.929,"
+        "70.000,7.410,max_drop protective_device fault_current,\r\n"
+        "10,230,20,C,30,,,,,,,,,,,,,,,,,,,,,,,line 3: circuits: '30' is beyond the table: no grouping factor for "
+        "more than 20 circuits\r\n"
+        // 6 kA for 0.4 s: 6000 x sqrt(0.4) / 115 = 32.998 mm2, so 35 mm2
+        // (138 A, 7.246 % used); 0.0125393 Ohm, drop 0.125 V, loss 1.254 W.
+        "10,230,10,C,,6,0.4,35.000,,short_circuit,,138.000,1.000,1.000,,138.000,7.246,32.998,115.000,0.013,0.125,"
+        "229.870,0.055,1.254,70.000,0.524,max_drop protective_device,\r\n"
+        "10,230,2000,C,,,,,,,,,,,,,,,,,,,,,,,,no standard section up to 300 mm2 is enough: at 300 mm2 the capacity "
+        "fails\r\n",
         "wirecalc-cli: line 3: circuits: '30' is beyond the table: no grouping factor for more than 20 circuits\n"
         "wirecalc-cli: 2 of 4 rows failed\n"},
     {"batch_row_without_section_nor_max_drop", {"--batch"}, "length,voltage,current,max_drop\n10,230,16,\n", 1,
         "length,voltage,current,max_drop,chosen_section,chosen_diameter,limited_by,resistance,drop,load_voltage,"
-        "drop_percent,power_loss,error\r\n"
-        "10,230,16,,,,,,,,,,\"line 2: max_drop: is empty, and without a section column a row needs a maximum drop or "
-        "an installation to choose its section by\"\r\n",
-        "wirecalc-cli: line 2: max_drop: is empty, and without a section column a row needs a maximum drop or an "
-        "installation to choose its section by\n"
+        "drop_percent,power_loss,not_checked,error\r\n"
+        "10,230,16,,,,,,,,,,,\"line 2: max_drop: is empty, and without a section column a row needs a maximum drop, "
+        "an installation or a fault current to choose its section by\"\r\n",
+        "wirecalc-cli: line 2: max_drop: is empty, and without a section column a row needs a maximum drop, an "
+        "installation or a fault current to choose its section by\n"
         "wirecalc-cli: 1 of 1 rows failed\n"},
+    // A row with a section checks each criterion its columns ask for and
+    // names every one that fails. 100 m of 4 mm2 Cu at 70 degC:
+    // 4.61 x 1.1965 x 0.2 km = 1.103173 Ohm; 40 A is above its 36 A
+    // (111.111 %) and drops 44.127 V, 19.186 % of 230 V, above 3 %.
+    {"batch_row_failing_two_checks", {"--batch"},
+        "length,voltage,current,section,max_drop,installation\n100,230,40,4,3,C\n10,230,30,4,3,C\n", 1,
+        "length,voltage,current,section,max_drop,installation,chosen_section,chosen_diameter,limited_by,capacity_rule,"
+        "table_capacity,ambient_factor,grouping_factor,soil_factor,capacity,capacity_use,resistance,drop,load_voltage,"
+        "drop_percent,power_loss,conductor_temperature,resistance_20c,not_checked,error\r\n"
+        "100,230,40,4,3,C,,,,,36.000,1.000,1.000,,36.000,111.111,1.103,44.127,185.870,19.186,\"1,765.077\",70.000,"
+        "4.610,protective_device fault_current,the load current is above the capacity: the cable would overheat; the "
+        "drop is above the maximum: choose a larger section or a shorter line\r\n"
+        // 10 m: 0.110317 Ohm, 30 A drop 3.310 V (1.439 %), within both.
+        "10,230,30,4,3,C,,,,,36.000,1.000,1.000,,36.000,83.333,0.110,3.310,226.690,1.439,99.286,70.000,4.610,"
+        "protective_device fault_current,\r\n",
+        "wirecalc-cli: 1 of 2 rows failed\n"},
     {"max_drop_at_100", {"--max-drop=100"}, "", 2, "",
         "wirecalc-cli: --max-drop: '100' is not a percent above 0 and below 100\n" + kTryHelp},
-    {"max_drop_with_section", {"--max-drop=3", "--section=2.5"}, "", 2, "",
-        "wirecalc-cli: --section: cannot be combined with a maximum drop, which chooses the section\n" + kTryHelp},
+    // A check made on the window's start values would pass what no real line could.
+    {"max_drop_with_section_needs_the_load", {"--max-drop=3", "--section=2.5"}, "", 2, "",
+        "wirecalc-cli: --length: is needed to size or check a line: give the line's length, voltage and current\n" +
+            kTryHelp},
     {"two_phases", {"--phases=2"}, "", 2, "", "wirecalc-cli: --phases: '2' is not 1 or 3\n" + kTryHelp},
     {"conductors_on_three_phases", {"--phases=3", "--conductors=1"}, "", 2, "",
         "wirecalc-cli: --conductors: does not apply to a three-phase line\n" + kTryHelp},
@@ -524,15 +755,18 @@ const RunCase kRunCases[] = {
         "50,230,16,3\n",
         1,
         "length,voltage,current,entry,max_drop,phases,power_factor,temperature,chosen_section,chosen_diameter,"
-        "limited_by,resistance,drop,load_voltage,drop_percent,power_loss,conductor_temperature,error\r\n"
-        "50,230,16,,3,,,,6.000,,drop,0.292,4.667,225.330,2.029,74.667,20.000,\r\n"
-        "50,400,32,diameter,2,3,0.9,70,10.000,3.568,drop,0.105,5.319,394.680,1.330,321.619,70.000,\r\n"
-        "5000,230,160,,0.001,,,,,,,,,,,,,no standard section up to 630 mm2 keeps the drop within the maximum\r\n"
-        "50,230,16,,3,2,,,,,,,,,,,,line 5: phases: '2' is not 1 or 3\r\n"
-        "50,230,16,,3,,0.9,,4.000,,drop,0.438,6.356,223.640,2.763,112.000,20.000,\r\n"
-        "50,230,16,,150,,,,,,,,,,,,,line 7: max_drop: '150' is not a percent above 0 and below 100\r\n"
-        "50,230,16,,3,,,300,,,,,,,,,,line 8: temperature: '300' is not a temperature from -60 to 250 (deg C)\r\n"
-        "50,230,16,3,,,,,,,,,,,,,,\"line 9: expected 8 cells, found 4\"\r\n",
+        "limited_by,resistance,drop,load_voltage,drop_percent,power_loss,conductor_temperature,not_checked,error\r\n"
+        "50,230,16,,3,,,,6.000,,drop,0.292,4.667,225.330,2.029,74.667,20.000,installation protective_device "
+        "fault_current,\r\n"
+        "50,400,32,diameter,2,3,0.9,70,10.000,3.568,drop,0.105,5.319,394.680,1.330,321.619,70.000,installation "
+        "protective_device fault_current,\r\n"
+        "5000,230,160,,0.001,,,,,,,,,,,,,,no standard section up to 630 mm2 keeps the drop within the maximum\r\n"
+        "50,230,16,,3,2,,,,,,,,,,,,,line 5: phases: '2' is not 1 or 3\r\n"
+        "50,230,16,,3,,0.9,,4.000,,drop,0.438,6.356,223.640,2.763,112.000,20.000,installation protective_device "
+        "fault_current,\r\n"
+        "50,230,16,,150,,,,,,,,,,,,,,line 7: max_drop: '150' is not a percent above 0 and below 100\r\n"
+        "50,230,16,,3,,,300,,,,,,,,,,,line 8: temperature: '300' is not a temperature from -60 to 250 (deg C)\r\n"
+        "50,230,16,3,,,,,,,,,,,,,,,\"line 9: expected 8 cells, found 4\"\r\n",
         "wirecalc-cli: line 5: phases: '2' is not 1 or 3\n"
         "wirecalc-cli: line 7: max_drop: '150' is not a percent above 0 and below 100\n"
         "wirecalc-cli: line 8: temperature: '300' is not a temperature from -60 to 250 (deg C)\n"
@@ -545,7 +779,8 @@ const RunCase kRunCases[] = {
     {"batch_column_missing", {"--batch"}, "length,voltage,section\n", 2, "",
         "wirecalc-cli: line 1: the header has no column current\n"},
     {"batch_section_or_max_drop_needed", {"--batch"}, "length,voltage,current\n", 2, "",
-        "wirecalc-cli: line 1: the header has no column section (nor max_drop or installation, to choose it)\n"},
+        "wirecalc-cli: line 1: the header has no column section (nor max_drop, installation or fault_current, to "
+        "choose it)\n"},
     {"version", {"--version"}, "", 0, "wirecalc-cli " WIRECALC_PROJECT_VERSION "\n", ""},
     {"batch_refuses_values", {"--batch", "--length=2"}, "", 2, "",
         "wirecalc-cli: --length cannot be used with --batch: each row gives its own values\n" + kTryHelp},

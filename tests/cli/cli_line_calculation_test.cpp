@@ -453,12 +453,33 @@ TEST(LineCalculationTest, ThreePhasesFailOnlyOnWhatTheyShow)
 
 // Expected figures computed apart with exact fractions: the correctly rounded
 // double of 100·drop/voltage, and the exact product drop·current.
+// The window's 32-bit stores of a line: resistance, drop, load voltage,
+// supply voltage and current.
+struct StoredValues {
+    float resistance;
+    float drop;
+    float loadVoltage;
+    float supplyVoltage;
+    float loadCurrent;
+};
+
 struct FigureCase {
     const char* name;
-    LineResults results;
+    StoredValues stored;
     std::optional<double> dropPercent;
     double powerLoss;
 };
+
+LineResults WindowResults(const StoredValues& stored)
+{
+    LineResults results;
+    results.resistance = stored.resistance;
+    results.drop = stored.drop;
+    results.loadVoltage = stored.loadVoltage;
+    results.supplyVoltage = stored.supplyVoltage;
+    results.loadCurrent = stored.loadCurrent;
+    return results;
+}
 
 void PrintTo(const FigureCase& c, std::ostream* os)
 {
@@ -483,8 +504,9 @@ class LineFigureTest : public testing::TestWithParam<FigureCase> {};
 TEST_P(LineFigureTest, DerivesFromTheStoredValues)
 {
     const FigureCase& expected = GetParam();
-    EXPECT_EQ(DropPercent(expected.results), expected.dropPercent);
-    EXPECT_EQ(PowerLoss(expected.results), expected.powerLoss);
+    const LineResults results = WindowResults(expected.stored);
+    EXPECT_EQ(DropPercent(results), expected.dropPercent);
+    EXPECT_EQ(PowerLoss(results), expected.powerLoss);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineFigureTest, testing::ValuesIn(kFigureCases), wirecalc::test::CaseName{});

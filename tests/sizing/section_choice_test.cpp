@@ -150,8 +150,9 @@ TEST_P(SectionChoiceTest, ChoosesTheSmallestEnough)
     EXPECT_TRUE(Sound(results));
     EXPECT_EQ(results.sectionArea, c.section);
     ASSERT_EQ(results.smallerSection.has_value(), c.smaller.has_value());
-    if (c.smaller)
+    if (c.smaller) {
         EXPECT_EQ(NominalArea(*results.smallerSection), *c.smaller);
+    }
     EXPECT_EQ(results.limitedBy, c.limitedBy);
     EXPECT_EQ(results.limitingRules, c.limitingRules);
 }
