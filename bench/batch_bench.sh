@@ -8,10 +8,12 @@
 #   with the rows;
 # - 1,000,000 rows that each choose a section by max_drop (up to 22
 #   calculations a row);
-# - the README's GNU parallel recipes on the optional-columns table against
-#   one process: rows per second and the speed-up on this machine's cores,
-#   for a table in a file (--pipepart: each job reads its own part) and for
-#   a stream (--pipe: every byte passes through parallel);
+# - the README's GNU parallel recipes against one process, on 4,000,000 rows
+#   of the optional-columns table (enough to keep every core busy): rows per
+#   second and the speed-up on this machine's cores, for a table in a file
+#   (--pipepart: each job reads its own part; --block -1, one part a core,
+#   and blocks of 10 MB) and for a stream (--pipe: every byte passes through
+#   parallel, in blocks of 10 MB);
 # - a section chosen by every criterion (drop, capacity with its factors
 #   and an overload device, short circuit) against the drop alone, on the
 #   same 1,000,000 rows (its own section at the end).
@@ -100,19 +102,19 @@ measure() {  # kind, rows
   [ "$status" -eq 0 ] || echo "  ($(tail -n 1 "$work/err" | sed 's/^wirecalc-cli: //'): no section enough)"
 }
 
-measure_recipe() {  # kind, rows, --pipepart or --pipe: the table of measure's last run of that kind
-  local kind=$1 rows=$2 how=$3
+measure_recipe() {  # kind, rows, --pipepart or --pipe, block size: against $work/one-<kind>-<rows>.csv
+  local kind=$1 rows=$2 how=$3 block=$4
   /usr/bin/time -v -o "$work/time" bash -c '
     { head -n 1 "$2" | "$1" --batch
       if [ "$3" = --pipepart ]; then
-        parallel --pipepart -a "$2" --header : --keep-order --block 10M "$1 --batch --no-header"
+        parallel --pipepart -a "$2" --header : --keep-order --block "$4" "$1 --batch --no-header"
       else
-        parallel --pipe --header : --keep-order --block 10M "$1 --batch --no-header" <"$2"
+        parallel --pipe --header : --keep-order --block "$4" "$1 --batch --no-header" <"$2"
       fi
-    } >"$4" 2>/dev/null' recipe "$program" "$work/$kind-$rows.csv" "$how" "$work/recipe.csv"
-  report "$kind parallel $how" "$rows" "$work/time"
-  "$program" --batch <"$work/$kind-$rows.csv" >"$work/out.csv" 2>/dev/null
-  cmp -s "$work/out.csv" "$work/recipe.csv" || { echo "batch_bench: the $how recipe's output differs" >&2; exit 1; }
+    } >"$5" 2>/dev/null' recipe "$program" "$work/$kind-$rows.csv" "$how" "$block" "$work/recipe.csv"
+  report "$kind parallel $how --block $block" "$rows" "$work/time"
+  cmp -s "$work/one-$kind-$rows.csv" "$work/recipe.csv" ||
+    { echo "batch_bench: the $how --block $block recipe's output differs" >&2; exit 1; }
 }
 
 echo "wirecalc-cli --batch ($program); load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
@@ -124,21 +126,26 @@ for round in 1 2 3 4 5; do
   measure optional 1000000
 done
 measure max_drop 1000000
+recipe_rows=4000000
 for round in 1 2; do
-  measure_recipe optional 1000000 --pipepart
-  measure_recipe optional 1000000 --pipe
+  measure optional "$recipe_rows"
+  [ -f "$work/one-optional-$recipe_rows.csv" ] || cp "$work/out.csv" "$work/one-optional-$recipe_rows.csv"
+  measure_recipe optional "$recipe_rows" --pipepart -1
+  measure_recipe optional "$recipe_rows" --pipepart 10M
+  measure_recipe optional "$recipe_rows" --pipe 10M
 done
 awk -v plain="${wall[plain-1000000]}" -v optional="${wall[optional-1000000]}" \
   -v plainCpu="${cpu[plain-1000000]}" -v optionalCpu="${cpu[optional-1000000]}" \
-  -v pipepart="${wall[optional parallel --pipepart-1000000]}" -v pipe="${wall[optional parallel --pipe-1000000]}" \
-  -v cores="$(nproc)" 'BEGIN {
+  -v one="${wall[optional-$recipe_rows]}" -v whole="${wall[optional parallel --pipepart --block -1-$recipe_rows]}" \
+  -v part="${wall[optional parallel --pipepart --block 10M-$recipe_rows]}" \
+  -v pipe="${wall[optional parallel --pipe --block 10M-$recipe_rows]}" -v rows="$recipe_rows" -v cores="$(nproc)" 'BEGIN {
   printf "best of the rounds:\n"
   printf "optional columns / plain: %.2f x the wall time, %.2f x the processor time\n", optional / plain,
     optionalCpu / plainCpu
-  printf "parallel --pipepart speed-up: %.2f x the rows per second of one process (wall, %d cores)\n",
-    optional / pipepart, cores
-  printf "parallel --pipe speed-up:     %.2f x the rows per second of one process (wall, %d cores)\n",
-    optional / pipe, cores
+  printf "on %d rows and %d cores, the rows per second of one process (%.2f s) times:\n", rows, cores, one
+  printf "  parallel --pipepart --block -1:  %5.2f (%.2f s)\n", one / whole, whole
+  printf "  parallel --pipepart --block 10M: %5.2f (%.2f s)\n", one / part, part
+  printf "  parallel --pipe --block 10M:     %5.2f (%.2f s)\n", one / pipe, pipe
 }'
 
 # ---- Cable sizing: a section chosen by every criterion against the drop alone ----

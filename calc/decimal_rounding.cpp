@@ -138,7 +138,9 @@ int DecimalExponent(BinaryMagnitude value)
 
 std::uint64_t RoundToUnit(BinaryMagnitude value, int unitExponent)
 {
-    return (DoubledUnits(value, unitExponent) + 1) / 2;
+    // A saturated count stays saturated: one more would wrap it to 0.
+    const std::uint64_t twice = DoubledUnits(value, unitExponent);
+    return twice == kSaturated ? kSaturated : (twice + 1) / 2;
 }
 
 DecimalNumber RoundToSignificant(BinaryMagnitude value, int digits)

@@ -62,7 +62,8 @@ struct DecimalNumber {
 int DecimalExponent(BinaryMagnitude value);
 
 // The value rounded half away from zero to a multiple of 10^unitExponent, in
-// those units. The caller chooses a unit that keeps the result at most 10^18.
+// those units. The caller chooses a unit that keeps the result at most 10^18;
+// a count of 2^63 or more comes out as 2^64 - 1, which stands for any such.
 // Example: RoundToUnit(MagnitudeOf(0.0625), -3) == 63.
 std::uint64_t RoundToUnit(BinaryMagnitude value, int unitExponent);
 

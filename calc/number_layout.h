@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -42,11 +44,25 @@ template<typename Value> bool AppendNonFinite(std::string& text, Value value)
     return true;
 }
 
-// Appends `value` as "-12,345.678"; its last digit must lie within the
-// layout's decimals. No minus sign on zero.
-// Example: {12345678, -3} with {3, 1, true} and {".", ","} adds "12,345.678".
-inline void AppendFixedForm(std::string& text, bool negative, DecimalNumber value, const FixedLayout& layout,
-    const LocaleSeparators& separators)
+namespace fixed_form {
+
+// The largest exponent whose places an int counts, n's digits and a group's
+// end above it included.
+inline constexpr int kLargestExponent = std::numeric_limits<int>::max() - 24;
+
+// Whether the fixed form of `value` fits `layout` as it stands: its last
+// digit within the decimals, a zero not above the units, no count below 0.
+inline bool Fits(DecimalNumber value, const FixedLayout& layout)
+{
+    return layout.decimals >= 0 && layout.minIntegerDigits >= 0 &&
+        (value.n == 0 ? value.exponent <= 0 : value.exponent >= -layout.decimals && value.exponent <= kLargestExponent);
+}
+
+// AppendFixedForm where the value fits the layout. Always inline: with the
+// out-of-line fitting as a second caller the compiler would keep it out of
+// the number rules, whose constant layouts it folds.
+[[gnu::always_inline]] inline void AppendFitting(std::string& text, bool negative, DecimalNumber value,
+    const FixedLayout& layout, const LocaleSeparators& separators)
 {
     const bool minus = negative && value.n != 0;
     const int top = std::max(value.exponent + DigitCount(value.n) - 1, layout.minIntegerDigits - 1);
@@ -81,6 +97,43 @@ inline void AppendFixedForm(std::string& text, bool negative, DecimalNumber valu
         *--out = digits::TakeLastDigit(n);
     if (n != 0)
         digits::PutWholeDigits(wholeEnd, place, n, thousands.size());
+}
+
+// The fixed form of a value and a layout that do not fit each other, as the
+// pair that does: the decimals down to the value's last digit, a zero at the
+// units, counts from 0 up. Out of line: no number rule gives such a pair.
+[[gnu::cold]] [[gnu::noinline]] inline void AppendFitted(
+    std::string& text, bool negative, DecimalNumber value, FixedLayout layout, const LocaleSeparators& separators)
+{
+    layout.decimals = std::max(layout.decimals, 0);
+    layout.minIntegerDigits = std::max(layout.minIntegerDigits, 0);
+    if (value.n == 0) {
+        value.exponent = 0;
+    } else if (value.exponent > kLargestExponent) {
+        throw std::length_error("AppendFixedForm: more places than an int counts");
+    } else if (value.exponent < -layout.decimals) {
+        // -INT_MIN is no int: the one exponent below -INT_MAX rounds to it.
+        value = RoundToUnit(value, std::max(value.exponent, -std::numeric_limits<int>::max()));
+        layout.decimals = -value.exponent;
+    }
+    AppendFitting(text, negative, value, layout, separators);
+}
+
+}  // namespace fixed_form
+
+// Appends `value` as "-12,345.678": the layout's decimals, or more where the
+// value has digits below them, so that every digit shows; a zero is "0"
+// (no minus sign) whatever its exponent.
+// Example: {12345678, -3} with {3, 1, true} and {".", ","} adds "12,345.678".
+inline void AppendFixedForm(std::string& text, bool negative, DecimalNumber value, const FixedLayout& layout,
+    const LocaleSeparators& separators)
+{
+    // The room that AppendFitting counts holds the value only where the two fit.
+    if (!fixed_form::Fits(value, layout)) [[unlikely]] {
+        fixed_form::AppendFitted(text, negative, value, layout, separators);
+        return;
+    }
+    fixed_form::AppendFitting(text, negative, value, layout, separators);
 }
 
 // Appends a value that is not zero as "-1.2346E5": its first digit, `point`

@@ -167,7 +167,8 @@ Other options:
                a tab character); without it a sep= line or the header tells
   --exact      also give each result's exact value as the shortest decimal
                text that reads back to the same 32-bit float (the same double
-               for the three-phase drop and load voltage)
+               for the drop and load voltage on three phases or below power
+               factor 1)
   --locale     write numbers with the decimal and thousands separators of the
                user's locale (LC_ALL, LC_NUMERIC, LANG) instead of "." and ","
                (in a ";" table: instead of "," and no grouping)
@@ -178,12 +179,13 @@ Results:
   resistance, drop, load voltage: as the window shows them, three decimals
       below 100, five significant digits from 100 up, thousands grouped,
       an exponent form from 100000 on ("1.2346E5"), rounded half away from
-      zero from the exact value; on three phases the drop and the load
-      voltage are doubles written by the same rule
+      zero from the exact value; on three phases or below power factor 1 the
+      drop and the load voltage are doubles written by the same rule
   drop percent = 100 x drop / supply voltage, and power loss = drop x current
-      (3 x current^2 x resistance on three phases), both in double precision
-      from the 32-bit values; with a supply voltage of 0 the drop percent is
-      "n/a" (in CSV an empty cell)
+      on one phase at power factor 1 (the window's values), otherwise
+      current^2 x resistance (3 x that on three phases), both in double
+      precision from the 32-bit values; with a supply voltage of 0 the drop
+      percent is "n/a" (in CSV an empty cell)
   Every other number (drop percent, power loss, sections, diameters,
   capacities, factors, temperatures) is written with three decimals, thousands
   grouped, rounded half away from zero from its exact value, and from 1E15 on

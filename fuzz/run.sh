@@ -1,55 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the libFuzzer targets with clang (address and undefined-behaviour
-# sanitizers) against the pure core, the field rules, the sizing layer and
-# the pieces of wirecalc-cli, and runs each for a given time.
+# Builds the libFuzzer targets, the project's CMake build configured with
+# clang and -DWIRECALC_FUZZ=ON (address and undefined-behaviour sanitizers on
+# the code under test), and runs each for a given time.
 # Usage: fuzz/run.sh SECONDS_PER_TARGET [BUILD_DIR] [TARGET]
 #        fuzz/run.sh --smoke [BUILD_DIR]     (3,000 runs each: does it build and run)
 # Corpora grow in BUILD_DIR/corpus/<target>; crashes land in BUILD_DIR/findings.
-# FUZZ_WARNING_FLAGS: warning flags for every compile ("-Wall -Wextra
-# -Werror"); the test run hands in the build's own.
+# CLANGXX: the compiler (clang++); WIRECALC_WERROR=ON fails the build on a
+# warning, as the test run passes on its own build's setting.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-mode=${1:?usage: fuzz/run.sh SECONDS_PER_TARGET|--smoke [BUILD_DIR]}
+mode=${1:?usage: fuzz/run.sh SECONDS_PER_TARGET|--smoke [BUILD_DIR] [TARGET]}
 out=${2:-$root/build-fuzz}
 only=${3:-}
-mkdir -p "$out/findings" "$out/objects"
+mkdir -p "$out/findings"
 
-clang=${CLANGXX:-clang++}
-read -r -a warnings <<<"${FUZZ_WARNING_FLAGS:-}"
-flags=(-std=c++20 -O1 -g -fno-sanitize-recover=undefined -I"$root" "${warnings[@]}")
-# The version --version shows, from the one place that sets it.
-version=$(sed -n 's/^project(wirecalc VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+cmake -S "$root" -B "$out" -Wno-dev -DCMAKE_CXX_COMPILER="${CLANGXX:-clang++}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DWIRECALC_FUZZ=ON -DWIRECALC_WERROR="${WIRECALC_WERROR:-OFF}" >"$out/configure.log" ||
+  { cat "$out/configure.log" >&2; exit 1; }
+cmake --build "$out" -j "$(nproc)"
 
-# The sizing layer's tables, embedded as the CMake build embeds them.
-cmake -DDATA_DIR="$root/sizing/data" -DOUTPUT="$out/sizing/embedded_tables.cpp" -P "$root/sizing/embed_tables.cmake"
-
-# The code under test, built once into one library for all targets.
-objects=()
-for source in "$root"/platform/linux/*.cpp "$root"/platform/*.cpp "$root"/calc/*.cpp "$root"/numeric_field/*.cpp \
-  "$root"/sizing/*.cpp "$out"/sizing/embedded_tables.cpp "$root"/cli/*.cpp; do
-  [ "$(basename "$source")" = main.cpp ] && continue
-  object="$out/objects/$(basename "$(dirname "$source")")-$(basename "$source" .cpp).o"
-  "$clang" "${flags[@]}" -fsanitize=fuzzer-no-link,address,undefined \
-    -DWIRECALC_VERSION="\"$version\"" -c "$source" -o "$object"
-  objects+=("$object")
-done
-rm -f "$out/libtested.a"
-ar rcs "$out/libtested.a" "${objects[@]}"
-
-status=0
-for source in "$root"/fuzz/*_fuzz.cpp; do
-  name=$(basename "$source" .cpp)
+if [ "$mode" = --smoke ]; then
+  limit=(-runs=3000)
+else
+  limit=(-max_total_time="$mode")
+fi
+status=0 ran=0
+while read -r program; do
+  name=$(basename "$program")
   [ -n "$only" ] && [ "$name" != "$only" ] && continue
-  "$clang" "${flags[@]}" -fsanitize=fuzzer,address,undefined "$source" "$out/libtested.a" -o "$out/$name"
   mkdir -p "$out/corpus/$name"
-  if [ "$mode" = --smoke ]; then
-    limit=(-runs=3000)
-  else
-    limit=(-max_total_time="$mode")
-  fi
   echo "== $name"
-  "$out/$name" "${limit[@]}" -max_len=4096 -print_final_stats=1 \
-    -artifact_prefix="$out/findings/$name-" "$out/corpus/$name" "$root/fuzz/seeds/$name" || status=1
-done
+  "$program" "${limit[@]}" -max_len=4096 -print_final_stats=1 \
+    -artifact_prefix="$out/findings/$name-" "$out/corpus/$name" "$root/fuzz/seeds/$name" </dev/null || status=1
+  ran=$((ran + 1))
+done <"$out/fuzz_targets.txt"
+[ "$ran" -gt 0 ] || { echo "fuzz/run.sh: no fuzz target ${only:+named $only }in $out/fuzz_targets.txt" >&2; exit 1; }
 exit $status

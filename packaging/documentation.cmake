@@ -31,7 +31,7 @@ add_custom_command(OUTPUT ${man_build_dir}/wirecalc-cli.1
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/man/help_to_man.py
     ${man_build_dir}/wirecalc-cli.1 $<TARGET_FILE:wirecalc-cli>
     "wirecalc ${PROJECT_VERSION}" ${WIRECALC_RELEASE_DATE}
-    "the wirecalc calculation from the command line and over CSV" "wirecalc(1)"
+    "the wirecalc calculation and cable sizing from the command line and over CSV" "wirecalc(1)"
   DEPENDS wirecalc-cli ${CMAKE_CURRENT_SOURCE_DIR}/man/help_to_man.py
   COMMENT "Making the manual page of wirecalc-cli from its --help"
   VERBATIM)

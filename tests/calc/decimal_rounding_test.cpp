@@ -46,6 +46,10 @@ TEST(RoundToUnit, RoundsTheExactValueHalfAwayFromZero)
     EXPECT_EQ(RoundToUnit(MagnitudeOf(1e300), 298), 100u);
     EXPECT_EQ(RoundToUnit(MagnitudeOf(LDBL_TRUE_MIN), -4951), 4u);  // 3.645...E-4951
     EXPECT_EQ(RoundToUnit(MagnitudeOf(0.0), -3), 0u);
+    // Counts from 2^63 up saturate, the doubled count no longer fitting 64 bits.
+    EXPECT_EQ(RoundToUnit(MagnitudeOf(9223372036854774784.0), 0), 9223372036854774784u);   // 2^63 - 2^10
+    EXPECT_EQ(RoundToUnit(MagnitudeOf(9223372036854775808.0), 0), 18446744073709551615u);  // 2^63
+    EXPECT_EQ(RoundToUnit(MagnitudeOf(1e300), 0), 18446744073709551615u);
     EXPECT_EQ(DoubledUnits(MagnitudeOf(0.0625), -3), 125u);
 }
 

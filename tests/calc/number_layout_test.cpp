@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one number writer on its own: every place of the fixed form with each
 // kind of separator (none, one byte, several bytes), leading and trailing
-// zeros, a last digit above the units, and the exponent form's point and
-// exponents. Expected texts written out by hand.
+// zeros, a last digit above the units, values their layout does not fit,
+// and the exponent form's point and exponents. Expected texts written out by
+// hand.
 #include "calc/number_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace wirecalc {
@@ -50,6 +54,16 @@ TEST(AppendFixedForm, WritesEveryPlace)
         {"two-byte separator", true, {1234567891, -3}, {3, 1, true}, kRussian, "-1\u00A0234\u00A0567,891"},
         {"three-byte separator", false, {1234567891, -3}, {3, 1, true}, kNarrow, "1\u202F234\u202F567,891"},
         {"empty separators", false, {1234567891, -3}, {3, 1, true}, kNothing, "1234567891"},
+        // Values and layouts that do not match: every digit still shows, in
+        // the room it needs.
+        {"digits below the decimals", false, {12345, -5}, {3, 1, true}, kEnglish, "0.12345"},
+        {"digits below no decimals", true, {5, -3}, {0, 1, true}, kEnglish, "-0.005"},
+        {"far below the decimals", false, {1, -25}, {3, 1, true}, kEnglish, "0.0000000000000000000000001"},
+        {"a zero above the units", false, {0, 3}, {0, 1, true}, kEnglish, "0"},
+        {"a zero far above the units", true, {0, 5}, {2, 1, true}, kEnglish, "0.00"},
+        {"a zero below the decimals", false, {0, -5}, {3, 1, true}, kEnglish, "0.000"},
+        {"fewer than no whole digits", false, {5, -3}, {3, -2, false}, kEnglish, ".005"},
+        {"fewer than no decimals", false, {42, 0}, {-2, 1, true}, kEnglish, "42"},
     };
     for (const auto& row : rows) {
         std::string text = "<";
@@ -58,16 +72,31 @@ TEST(AppendFixedForm, WritesEveryPlace)
     }
 }
 
+TEST(AppendFixedForm, RefusesMorePlacesThanAnIntCounts)
+{
+    std::string text = "<";
+    EXPECT_THROW(
+        AppendFixedForm(text, false, {1, std::numeric_limits<int>::max()}, {0, 1, true}, kEnglish), std::length_error);
+    EXPECT_EQ(text, "<");
+}
+
 // The fixed form built the plain way, from n's decimal digits and string
-// operations, for the random check below.
+// operations, for the random check below: n's digits down to its last place,
+// then zeros down to the layout's decimals; a zero has no digits.
 std::string PlainFixedForm(
     bool negative, DecimalNumber value, const FixedLayout& layout, const LocaleSeparators& separators)
 {
     std::string places = value.n == 0 ? "" : std::to_string(value.n);
-    places.append(static_cast<std::size_t>(value.exponent + layout.decimals), '0');
-    const auto decimals = static_cast<std::size_t>(layout.decimals);
+    int last = value.n == 0 ? 0 : value.exponent;
+    if (last > 0) {
+        places.append(static_cast<std::size_t>(last), '0');
+        last = 0;
+    }
+    const int decimalCount = std::max({layout.decimals, -last, 0});
+    places.append(static_cast<std::size_t>(decimalCount + last), '0');
+    const auto decimals = static_cast<std::size_t>(decimalCount);
     const std::size_t wholeDigits = static_cast<std::size_t>(
-        std::max(static_cast<int>(places.size()) - layout.decimals, std::max(layout.minIntegerDigits, 0)));
+        std::max(static_cast<int>(places.size()) - decimalCount, std::max(layout.minIntegerDigits, 0)));
     if (places.size() < wholeDigits + decimals)
         places.insert(0, wholeDigits + decimals - places.size(), '0');
     std::string whole = places.substr(0, wholeDigits);
@@ -90,9 +119,12 @@ TEST(AppendFixedForm, AgreesWithThePlainWayOnRandomNumbers)
     for (int i = 0; i < 200000; ++i) {
         const int digits = static_cast<int>(random() % 20);
         const std::uint64_t n = digits == 0 ? 0 : random() % (digits == 19 ? ~std::uint64_t{0} : kPowersOfTen[digits]);
-        const FixedLayout layout{static_cast<int>(random() % 7), static_cast<int>(random() % 6), random() % 2 == 0};
-        const DecimalNumber value{
-            n, static_cast<int>(random() % static_cast<std::uint64_t>(layout.decimals + 4)) - layout.decimals};
+        // Layouts below their range too, and last digits from four places
+        // below the decimals to three above the units.
+        const FixedLayout layout{
+            static_cast<int>(random() % 8) - 1, static_cast<int>(random() % 7) - 1, random() % 2 == 0};
+        const int lowest = -std::max(layout.decimals, 0) - 4;
+        const DecimalNumber value{n, lowest + static_cast<int>(random() % static_cast<std::uint64_t>(4 - lowest))};
         const bool negative = random() % 2 == 0;
         const LocaleSeparators& separators = *kinds[random() % 4];
         // Text already in the string stays as it was.

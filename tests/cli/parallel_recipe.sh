@@ -35,14 +35,16 @@ status=$?
 [ "$status" -eq 1 ] || { echo "FAIL: the one-process run exited with $status, expected 1 (some rows fail)"; exit 1; }
 
 # The recipes as README.md gives them, with blocks small enough to make
-# several: for a table in a file each job reads its own part (--pipepart);
-# for a stream every byte passes through parallel (--pipe).
-recipe() {  # --pipepart or --pipe
+# several: for a table in a file each job reads its own part (--pipepart),
+# also one part a job slot (--block -1; three slots, so that it splits on
+# any machine); for a stream every byte passes through parallel (--pipe).
+recipe() {  # --pipepart or --pipe, block size
   local command
   command="$(printf '%q' "$cli") --batch --no-header"
   if [ "$1" = --pipepart ]; then
     head -n 1 "$work/table.csv" | "$cli" --batch
-    parallel --pipepart -a "$work/table.csv" --header : --keep-order --block 1M --joblog "$work/jobs" "$command"
+    parallel --pipepart -a "$work/table.csv" --header : --keep-order --block "$2" --jobs 3 --joblog "$work/jobs" \
+      "$command"
     return
   fi
   # The header read off the stream, then put back in front of the rows.
@@ -50,16 +52,17 @@ recipe() {  # --pipepart or --pipe
     IFS= read -r header
     printf '%s\n' "$header" | "$cli" --batch
     { printf '%s\n' "$header"; cat; } |
-      parallel --pipe --header : --keep-order --block 1M --joblog "$work/jobs" "$command"
+      parallel --pipe --header : --keep-order --block "$2" --joblog "$work/jobs" "$command"
   } <"$work/table.csv"
 }
 
 failures=0
 lines=$(wc -l <"$work/one.csv")
 [ "$lines" -eq $((rows + 1)) ] || { echo "FAIL: $lines output lines for $rows rows"; failures=$((failures + 1)); }
-for how in --pipepart --pipe; do
+for how in "--pipepart 1M" "--pipepart -1" "--pipe 1M"; do
   rm -f "$work/jobs"
-  recipe "$how" >"$work/recipe.csv" 2>/dev/null
+  # shellcheck disable=SC2086 # the form and its block size
+  recipe $how >"$work/recipe.csv" 2>/dev/null
   jobs=$(awk 'NR > 1' "$work/jobs" | wc -l)
   [ "$jobs" -ge 2 ] || { echo "FAIL: $how: parallel ran $jobs jobs; the table was not split"; failures=$((failures + 1)); }
   abnormal=$(awk 'NR > 1 && ($7 > 1 || $8 != 0)' "$work/jobs")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and renders each installed manual
-# page at 80 columns: groff must not warn, each page must be there, and the
-# window's page must list every error message the calculation can give.
+# page at 80 columns: groff must not warn, each page must be there, the
+# window's page must list every error message the calculation can give, and
+# apropos must find wirecalc-cli by cable sizing.
 # Usage: man_pages_render.sh CMAKE BUILD_DIR SOURCE_DIR
 set -euo pipefail
 cmake=$1 build=$2 source=$3
@@ -19,6 +20,12 @@ for program in wirecalc wirecalc-cli; do
   [ -z "$warnings" ] || { echo "FAIL: $program.1.gz: $warnings"; failures=$((failures + 1)); }
   grep -q "^NAME" "$root/$program.txt" || { echo "FAIL: $program.1.gz has no NAME section"; failures=$((failures + 1)); }
 done
+# apropos finds the command-line tool by the cable sizing, from its NAME line
+# as man-db reads it.
+whatis=$(lexgrog "$root/usr/share/man/man1/wirecalc-cli.1.gz" 2>&1) ||
+  { echo "FAIL: lexgrog cannot read the NAME line of wirecalc-cli.1.gz: $whatis"; failures=$((failures + 1)); }
+grep -qi "cable sizing" <<<"$whatis" ||
+  { echo "FAIL: wirecalc-cli.1.gz's NAME line does not say cable sizing: $whatis"; failures=$((failures + 1)); }
 # The messages as the error header writes them; none found means the header
 # changed its form, not that there is nothing to explain.
 messages=$(grep -oP 'FloatError\("\K[^"]+' "$source/calc/float_errors.h") ||
