@@ -486,6 +486,8 @@ ValueError RefusalError(const sizing::InputRefusal& refusal, const LineTexts& te
         break;
     case Reason::NotPositive:
         return ValueError{column, QuoteForMessage(text) + " is not above 0, which sizing or checking a line needs"};
+    case Reason::BeyondDouble:
+        return ValueError{column, QuoteForMessage(text) + " is too large to size or check a line with"};
     case Reason::NoNominalSection: {
         const Material material = inputs.choices.material;
         std::size_t smallest = 0;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizing/cable_line.h"
 
+#include <cmath>
+
+#include "calc/float_errors.h"
 #include "sizing/conductor_resistance.h"
 #include "sizing/line_drop.h"
 
@@ -11,7 +14,7 @@ double CableTemperature(const LineInputs& inputs)
     return inputs.temperature.value_or(InsulationLimit(inputs.insulation));
 }
 
-LineResults CableLine(const LineInputs& inputs, TakenSection section)
+std::variant<LineResults, CalculationFailed> CableLine(const LineInputs& inputs, TakenSection section)
 {
     const Material material = inputs.choices.material;
     const double temperature = CableTemperature(inputs);
@@ -36,6 +39,10 @@ LineResults CableLine(const LineInputs& inputs, TakenSection section)
     results.conductorTemperature = temperature;
     results.reactance = inputs.reactance;
     results.powerFactor = inputs.powerFactor;
+    for (const double figure : {results.resistance, results.drop, results.loadVoltage, PowerLoss(results)}) {
+        if (!std::isfinite(figure))
+            return CalculationFailed{EOverflow().what()};
+    }
     return results;
 }
 

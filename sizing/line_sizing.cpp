@@ -25,6 +25,8 @@ std::optional<InputRefusal> RefuseLoad(const LineInputs& inputs)
             return InputRefusal{number, InputRefusalReason::Missing};
         if (!(inputs.numbers[std::size_t(number)] > 0.0L))
             return InputRefusal{number, InputRefusalReason::NotPositive};
+        if (!std::isfinite(ReadNumber(inputs, number)))
+            return InputRefusal{number, InputRefusalReason::BeyondDouble};
     }
     return std::nullopt;
 }
@@ -56,10 +58,16 @@ SizingOutcome SizeLine(const LineInputs& inputs)
 
     LineResults results;
     if (RealCable(inputs)) {
-        const std::optional<TakenSection> section = TakeNominalSection(inputs.choices.material, TypedArea(inputs));
+        const double area = TypedArea(inputs);
+        if (!std::isfinite(area))
+            return InputRefusal{FormNumber::Section, InputRefusalReason::BeyondDouble};
+        const std::optional<TakenSection> section = TakeNominalSection(inputs.choices.material, area);
         if (!section)
             return InputRefusal{FormNumber::Section, InputRefusalReason::NoNominalSection};
-        results = CableLine(inputs, *section);
+        std::variant<LineResults, CalculationFailed> outcome = CableLine(inputs, *section);
+        if (auto* failed = std::get_if<CalculationFailed>(&outcome))
+            return std::move(*failed);
+        results = std::get<LineResults>(std::move(outcome));
     } else {
         std::variant<LineResults, CalculationFailed> outcome = WindowLine(inputs);
         if (auto* failed = std::get_if<CalculationFailed>(&outcome))

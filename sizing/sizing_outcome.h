@@ -21,6 +21,7 @@ struct NoneEnough {
 enum class InputRefusalReason {
     Missing,          // left at the window's start value
     NotPositive,      // zero or below
+    BeyondDouble,     // too large for the double it is checked in
     NoNominalSection  // below the smallest section IEC 60228 has for the material
 };
 struct InputRefusal {

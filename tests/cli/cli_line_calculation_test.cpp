@@ -296,6 +296,14 @@ const BadValueCase kOptionBadValueCases[] = {
         With({{C::Length, "10"}, {C::Voltage, "230"}, {C::Current, "10"}, {C::Section, "6"}, {C::Material, "aluminium"},
             {C::Installation, "C"}}),
         C::Section, "'6' is below the smallest section of a real aluminium cable (IEC 60228: 10 mm2)"},
+    // Beyond a double (about 1.8e308), where a real cable is computed.
+    {"length_beyond_a_double",
+        With({{C::Length, "1e400"}, {C::Voltage, "230"}, {C::Current, "10"}, {C::Installation, "C"}}), C::Length,
+        "'1e400' is too large to size or check a line with"},
+    {"diameter_whose_area_is_beyond_a_double",
+        With({{C::Length, "10"}, {C::Voltage, "230"}, {C::Current, "10"}, {C::Entry, "diameter"}, {C::Section, "1e200"},
+            {C::Installation, "C"}}),
+        C::Section, "'1e200' is too large to size or check a line with"},
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -449,6 +457,20 @@ TEST(LineCalculationTest, ThreePhasesFailOnlyOnWhatTheyShow)
     ASSERT_TRUE(std::holds_alternative<LineResults>(outcome));
     EXPECT_EQ(std::get<LineResults>(outcome).resistance, 17.5f);
     EXPECT_TRUE(std::holds_alternative<CalculationFailed>(CalculateLine(With({{C::Current, "1e37"}}))));
+}
+
+// A real cable's figures are doubles: one beyond a double fails the line as
+// the window's overflow does, in a given section and in every candidate.
+TEST(LineCalculationTest, RealCableFiguresBeyondADoubleFail)
+{
+    const LineOutcome given = CalculateLine(With(
+        {{C::Length, "10"}, {C::Voltage, "230"}, {C::Current, "1e300"}, {C::Section, "2.5"}, {C::Installation, "C"}}));
+    ASSERT_TRUE(std::holds_alternative<CalculationFailed>(given));
+    EXPECT_EQ(std::get<CalculationFailed>(given).message, "Floating point overflow");
+    const LineOutcome chosen = CalculateLine(With(
+        {{C::Length, "1e300"}, {C::Voltage, "1"}, {C::Current, "1e300"}, {C::FaultCurrent, "1"}, {C::FaultTime, "1"}}));
+    ASSERT_TRUE(std::holds_alternative<CalculationFailed>(chosen));
+    EXPECT_EQ(std::get<CalculationFailed>(chosen).message, "Floating point overflow");
 }
 
 // Expected figures computed apart with exact fractions: the correctly rounded
