@@ -5,13 +5,14 @@ when Wine itself failed to start it.
 Wine's loader now and then loses the connection to Wine's server before the
 program starts ("wine client error:0: recvmsg: Connection reset by peer").
 A failed test runs once more, and the log says so with the lines that show
-it, only when that message is its failure: the test printed nothing else
-(its program never started), or the test itself reports that a Wine process
-of its own could not start ("Wine could not start NAME: " and the message).
-A test that starts many Wine processes may fail for a reason of its own
-while one child shows the message; like any other failure, that fails the
-run at once, so that a fault of the program that shows now and then (a race,
-an uninitialised read) is never passed by a second, lucky run.
+it, only when that message is its whole failure: its output holds nothing
+but the message (its program never started) and the test's own reports that
+a Wine process of its own could not start ("Wine could not start NAME: "
+and the message). A test that starts many Wine processes may fail for a
+reason of its own while one child shows the message; any line of the
+test's own beside the message, like any other failure, fails the run at
+once, so that a fault of the program that shows now and then (a race, an
+uninitialised read) is never passed by a second, lucky run.
 
 Usage: run-tests.py BUILD_DIR JOBS
 Writes the number of reruns to BUILD_DIR/Testing/wine-reruns.
@@ -24,17 +25,15 @@ import xml.etree.ElementTree as ElementTree
 
 LOADER_MESSAGE = r"wine client error:\d+: \w+: Connection reset by peer"
 LOADER_LINE = re.compile(rf"{LOADER_MESSAGE}\s*")
-TEST_REPORTS_NO_START = re.compile(rf"Wine could not start .+: {LOADER_MESSAGE}\s*")
+TEST_REPORTS_NO_START = re.compile(rf"Wine could not start \S+: {LOADER_MESSAGE}\s*")
 
 
 def loader_failure_evidence(output):
-    """The lines that show Wine's loader message to be the test's failure;
+    """The lines that show Wine's loader message to be the test's failure:
+    all its lines, when each is the message or the test's report of it;
     none when the test printed anything else of its own."""
     lines = [line for line in output.splitlines() if line.strip()]
-    reported = [line for line in lines if TEST_REPORTS_NO_START.fullmatch(line)]
-    if reported:
-        return reported
-    if lines and all(LOADER_LINE.fullmatch(line) for line in lines):
+    if lines and all(LOADER_LINE.fullmatch(line) or TEST_REPORTS_NO_START.fullmatch(line) for line in lines):
         return lines
     return []
 

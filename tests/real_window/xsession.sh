@@ -4,6 +4,14 @@
 # scratch home, and the cleanup of everything started here when the test's
 # shell exits.
 #
+# Each program started here runs in a process group of its own, its output
+# into a log of the session and never into the test's: ctest takes a test as
+# ended only once nothing holds its output open, and the helpers a daemon
+# starts (the AT-SPI buses and registry that D-Bus activates, Xvfb's
+# xkbcomp) leave its process tree but stay in its group. The cleanup ends
+# each group, SIGTERM and after XSESSION_STOP_SECONDS SIGKILL, and waits for
+# no process without a bound.
+#
 # Every wait is bounded twice: by XSESSION_WAIT seconds for any one thing to
 # happen, and by XSESSION_BUDGET seconds for the whole test, which ctest sets
 # below its own timeout (tests/real_window/real_window_tests.cmake) so that
@@ -14,17 +22,77 @@
 xsession_window_title=$(<"$(dirname "${BASH_SOURCE[0]}")/../../ui/window/window_title.txt")
 
 xsession_scratch=$(mktemp -d)
+# the process groups of the programs started here, each led by the program
 xsession_pids=()
 xsession_programs=0
 export XSESSION_WAIT=${XSESSION_WAIT:-60}
 export XSESSION_DEADLINE=${XSESSION_DEADLINE:-$(($(date +%s) + ${XSESSION_BUDGET:-600}))}
+XSESSION_STOP_SECONDS=${XSESSION_STOP_SECONDS:-3}
 
-xsession_cleanup() {
-  local i
-  for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do
-    kill "${xsession_pids[i]}" 2>/dev/null || true
-    wait "${xsession_pids[i]}" 2>/dev/null || true
+# Starts `command...` in the background in a process group of its own, its
+# input from /dev/null, its output into `log` (both streams, appended) and,
+# unless `fd3` is -, its file descriptor 3 opened for writing on `fd3` (where
+# Xvfb and dbus-daemon say their address); sets xsession_started_pid.
+xsession_start_group() {  # log fd3 command...
+  local log=$1 fd3=$2
+  shift 2
+  # The background shell is no group leader (no job control in a script),
+  # so setsid makes the group in the same process: $! is the program's id.
+  if [ "$fd3" = - ]; then
+    setsid "$@" </dev/null >>"$log" 2>&1 &
+  else
+    setsid "$@" </dev/null >>"$log" 2>&1 3>"$fd3" &
+  fi
+  xsession_started_pid=$!
+  xsession_pids+=("$xsession_started_pid")
+}
+
+# Leaves a group leader that has been waited for out of the cleanup: its
+# process id may be another's by then.
+xsession_forget() {  # pid
+  local pid kept=()
+  for pid in "${xsession_pids[@]}"; do
+    [ "$pid" = "$1" ] || kept+=("$pid")
   done
+  xsession_pids=("${kept[@]}")
+}
+
+# Whether a process of process group `group` still runs (a zombie does not).
+xsession_group_runs() {
+  ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
+}
+
+# Ends the process groups of the session, the last started first: SIGTERM,
+# then SIGKILL to what still runs after XSESSION_STOP_SECONDS; then reaps the
+# group leaders that have ended. Never waits without a bound.
+xsession_cleanup() {
+  local i group end
+  for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do
+    kill -TERM -- "-${xsession_pids[i]}" 2>/dev/null || true
+  done
+  end=$(($(date +%s) + XSESSION_STOP_SECONDS))
+  for group in "${xsession_pids[@]}"; do
+    while xsession_group_runs "$group" && (($(date +%s) < end)); do
+      sleep 0.05
+    done
+    if xsession_group_runs "$group"; then
+      echo "killed what was left of $(ps -o args= -p "$group" || echo "process group $group") after $XSESSION_STOP_SECONDS s" >&2
+      kill -KILL -- "-$group" 2>/dev/null || true
+    fi
+  done
+  end=$(($(date +%s) + XSESSION_STOP_SECONDS))
+  for group in "${xsession_pids[@]}"; do
+    while ! xsession_has_ended "$group" && (($(date +%s) < end)); do
+      sleep 0.05
+    done
+    # a leader that even SIGKILL has not ended (stuck in the kernel) is left
+    if xsession_has_ended "$group"; then
+      wait "$group" 2>/dev/null || true
+    else
+      echo "process $group did not end on SIGKILL within $XSESSION_STOP_SECONDS s" >&2
+    fi
+  done
+  xsession_pids=()
   rm -rf "$xsession_scratch"
 }
 
@@ -84,8 +152,8 @@ xsession_until() {
 }
 
 # What the screen shows, for a test that failed: every visible window with
-# its process, the active one, a screenshot, and the output of the programs
-# this session started.
+# its process, the active one, a screenshot, the processes this session
+# started and what each waits in, and their output.
 xsession_report() {
   local window shots shot log
   echo "---- the X session at $(date -u +%T) ----"
@@ -103,6 +171,9 @@ xsession_report() {
       echo "screenshot: none could be taken"
     fi
   fi
+  echo "processes started here (group, process, state, waiting in, command):"
+  ps -e -o pgid=,pid=,stat=,wchan:24=,args= | awk -v groups=" ${xsession_pids[*]} " \
+    'index(groups, " " $1 " ") { print "  " substr($0, 1, 160) }'
   for log in "$xsession_scratch"/*.log; do
     [ -s "$log" ] || continue
     echo "---- $(basename "$log") (last 40 lines) ----"
@@ -115,9 +186,8 @@ xsession_report() {
 # the report; sets xsession_program_pid.
 xsession_launch() {
   xsession_programs=$((xsession_programs + 1))
-  "$@" >"$xsession_scratch/program-$xsession_programs-$(basename "$1").log" 2>&1 &
-  xsession_program_pid=$!
-  xsession_pids+=("$xsession_program_pid")
+  xsession_start_group "$xsession_scratch/program-$xsession_programs-$(basename "$1").log" - "$@"
+  xsession_program_pid=$xsession_started_pid
 }
 
 # Starts Xvfb at 96 dpi and openbox on it; exports DISPLAY, HOME and the XDG
@@ -128,9 +198,8 @@ xsession_start() {
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   mkfifo "$xsession_scratch/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
-    3>"$xsession_scratch/display" 2>"$xsession_scratch/xvfb.log" &
-  xsession_pids+=($!)
+  xsession_start_group "$xsession_scratch/xvfb.log" "$xsession_scratch/display" \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp
   local number=
   read -r -t "$(xsession_wait_seconds)" number <"$xsession_scratch/display" || true
   if [ -z "$number" ]; then
@@ -150,15 +219,14 @@ xsession_start_wm() {
   seconds=$(xsession_wait_seconds)
   end=$(($(date +%s) + seconds))
   while (($(date +%s) < end)); do
-    openbox --sm-disable >>"$xsession_scratch/openbox.log" 2>&1 &
-    pid=$!
-    xsession_pids+=($pid)
+    xsession_start_group "$xsession_scratch/openbox.log" - openbox --sm-disable
+    pid=$xsession_started_pid
     while (($(date +%s) < end)); do
       xsession_wm_running && return 0
-      kill -0 "$pid" 2>/dev/null || break
+      ! xsession_has_ended "$pid" || break
       sleep 0.1
     done
-    kill "$pid" 2>/dev/null || true
+    kill -- "-$pid" 2>/dev/null || true
   done
   echo "openbox did not manage the screen within $seconds s" >&2
   return 1
@@ -169,9 +237,10 @@ xsession_start_wm() {
 xsession_start_accessibility() {
   local address=
   mkfifo "$xsession_scratch/bus"
-  dbus-daemon --session --nofork --nopidfile --print-address=3 \
-    3>"$xsession_scratch/bus" >"$xsession_scratch/dbus.log" 2>&1 &
-  xsession_pids+=($!)
+  # The AT-SPI bus launcher, its bus and its registry, which this bus starts
+  # when asked, stay in its process group.
+  xsession_start_group "$xsession_scratch/dbus.log" "$xsession_scratch/bus" \
+    dbus-daemon --session --nofork --nopidfile --print-address=3
   read -r -t "$(xsession_wait_seconds)" address <"$xsession_scratch/bus" || true
   if [ -z "$address" ]; then
     echo "dbus-daemon did not start" >&2
@@ -219,6 +288,7 @@ xsession_close_program() {
     return 1
   fi
   wait "$pid" || status=$?
+  xsession_forget "$pid"
   if [ "$status" -ne 0 ]; then
     echo "the program ended with exit code $status after Alt+F4" >&2
     return 1

@@ -62,10 +62,21 @@ windows_to_unix() {  # windows path
   bounded "winepath for $1" winepath -u "$1" 2>/dev/null
 }
 
-# The data of a registry value, nothing when it is not there.
+# The data of a registry value. Fails, saying why, unless reg query ran to
+# its end and listed the value, so that no failed read stands for a value.
 reg_value() {  # key name
-  bounded "reg query $1 /v $2" "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-    awk -v name="$2" '$1 == name { sub(/^ *[^ ]+ +REG_[A-Z_]+ */, ""); print; exit }'
+  local answer status=0
+  answer=$(bounded "reg query $1 /v $2" "$wine" reg query "$1" /v "$2" 2>&1) || status=$?
+  answer=$(printf '%s' "$answer" | tr -d '\r')
+  if [ "$status" -ne 0 ]; then
+    echo "reg query $1 /v $2 exited with $status${answer:+, saying: $answer}" >&2
+    return 1
+  fi
+  awk -v name="$2" '$1 == name && $2 ~ /^REG_/ { found = 1; sub(/^ *[^ ]+ +REG_[A-Z_]+ */, ""); print; exit }
+    END { exit !found }' <<<"$answer" || {
+    echo "reg query $1 /v $2 listed no such value${answer:+: $answer}" >&2
+    return 1
+  }
 }
 
 # Wine's reg answers in the session's language (install_session_start).

@@ -39,13 +39,22 @@ check_entry() {  # root, folder (windows), folder (unix)
 
 # --- for all users ---
 machine_environment='HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment'
-machine_path=$(reg_value "$machine_environment" Path)
+# The machine's PATH, read; a read that fails, or an empty PATH, is no PATH
+# to compare with.
+machine_path() {
+  local path
+  path=$(reg_value "$machine_environment" Path) || fail "could not read the machine's PATH"
+  [ -n "$path" ] || fail "the machine's PATH reads empty"
+  echo "$path"
+}
+machine_path=$(machine_path) || exit 1
 bounded "the installer /S /AllUsers" "$wine" "$installer" /S /AllUsers || fail "the installer /S /AllUsers failed"
 folder=$drive_c/Program\ Files/wirecalc
 [ "$(folder_files "$folder")" = "$shipped" ] || fail "installed for all users: $(folder_files "$folder" | tr '\n' ' ')"
 check_entry HKLM 'C:\Program Files\wirecalc' "$folder"
 expect_no_reg_key "HKCU\\$uninstall_key\\wirecalc" "an all-users install registered under HKCU"
-[ "$(reg_value "$machine_environment" Path)" = "$machine_path" ] || fail "the PATH changed without /AddToPath"
+path_now=$(machine_path) || exit 1
+[ "$path_now" = "$machine_path" ] || fail "the PATH changed without /AddToPath: $path_now"
 shortcut=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/wirecalc.lnk
 [ -f "$shortcut" ] || fail "no Start-menu entry for all users"
 target=$(shortcut_target "$shortcut")
@@ -69,7 +78,8 @@ check_entry HKCU "$windows_folder" "$folder"
 expect_no_reg_key "HKLM\\$uninstall_key\\wirecalc" "a per-user install registered under HKLM"
 [ "$(reg_value 'HKCU\Environment' Path)" = "$user_path;$windows_folder" ] ||
   fail "the user's PATH: $(reg_value 'HKCU\Environment' Path)"
-[ "$(reg_value "$machine_environment" Path)" = "$machine_path" ] || fail "a per-user install changed the machine's PATH"
+path_now=$(machine_path) || exit 1
+[ "$path_now" = "$machine_path" ] || fail "a per-user install changed the machine's PATH: $path_now"
 shortcut="$(windows_to_unix "$(windows_variable APPDATA)")/Microsoft/Windows/Start Menu/Programs/wirecalc.lnk"
 [ -f "$shortcut" ] || fail "no Start-menu entry for the user"
 [ "$(shortcut_target "$shortcut")" = "$windows_folder\\wirecalc.exe" ] || fail "the user's Start-menu entry starts $(shortcut_target "$shortcut")"

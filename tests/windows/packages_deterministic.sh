@@ -31,13 +31,29 @@ for package in $packages; do
 done
 [ "$status" -eq 0 ] || { echo "two packs of one build differ"; exit 1; }
 
+# grep's answer, told apart from its failure: 0 a line found, 1 none, and
+# anything else (a file it could not read) ends the test.
+grep_lines() {  # grep arguments...
+  local status=0
+  grep "$@" || status=$?
+  [ "$status" -le 1 ] || { echo "grep $* failed with status $status" >&2; exit 2; }
+  return "$status"
+}
+
 release=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$changelog" | head -n 1)" '+%Y%m%d.%H%M%S')
-undated=$(TZ=UTC unzip -Z -T "$scratch"/one/*.zip | grep '^[-d]' | grep -vF " $release " || true)
-[ -z "$undated" ] || { echo "files of the zip not dated $release:"; echo "$undated"; exit 1; }
-unzip -q "$scratch"/one/*.zip -d "$scratch/unpacked"
+[ -n "$release" ] || { echo "no date in the changelog's newest entry"; exit 1; }
+zip=("$scratch"/one/*.zip)
+TZ=UTC unzip -Z -T "${zip[0]}" >"$scratch/zip.list" || { echo "unzip -Z could not list ${zip[0]}"; exit 1; }
+# the lines of files and folders, not the listing's head and foot
+grep_lines '^[-d]' "$scratch/zip.list" >"$scratch/zip.files" || { echo "the zip lists no files"; exit 1; }
+if grep_lines -vF " $release " "$scratch/zip.files" >"$scratch/zip.undated"; then
+  echo "files of the zip not dated $release:"; cat "$scratch/zip.undated"; exit 1
+fi
+unzip -q "${zip[0]}" -d "$scratch/unpacked"
 build_dir=$(cd "$build_dir" && pwd)
 for folder in "$source_dir" "$build_dir"; do
-  naming=$(grep -r -l -a -F "$folder" "$scratch/unpacked" || true)
-  [ -z "$naming" ] || { echo "files of the zip name $folder:"; echo "$naming"; exit 1; }
+  if grep_lines -r -l -a -F "$folder" "$scratch/unpacked" >"$scratch/naming"; then
+    echo "files of the zip name $folder:"; cat "$scratch/naming"; exit 1
+  fi
 done
 echo "$(echo $packages): the same bytes in two packs, the zip's files dated $release, no build path"

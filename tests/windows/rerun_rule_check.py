@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows suite's rerun rule (scripts/windows/run-tests.py) on outputs
-written here by hand: a failed test runs again only when Wine's loader
-message is its failure, never when the test printed a failure of its own
-beside it.
+written here by hand: a failed test runs again only when its output is
+nothing but Wine's loader message and the test's reports that a Wine
+process could not start for it; never when the test printed anything of its
+own beside them.
 
 Usage: rerun_rule_check.py RUN_TESTS_PY
 """
@@ -17,7 +18,23 @@ CASES = [
     ("the loader message, Windows line ends", LOADER + "\r\n\r\n", True),
     ("the message twice, nothing else", f"{LOADER}\n{LOADER}\n", True),
     ("the test reports its Wine process could not start",
-     f"locale ru_RU.UTF-8: checked\nWine could not start wirecalc-cli.exe: {LOADER}\n", True),
+     f"Wine could not start wirecalc-cli.exe: {LOADER}\n", True),
+    ("two starts reported, Windows line ends and a blank line",
+     f"Wine could not start wirecalc-cli.exe: {LOADER}\r\n\r\nWine could not start wirecalc-cli.exe: {LOADER}\r\n",
+     True),
+    ("the report beside the program's own loader message",
+     f"{LOADER}\nWine could not start wirecalc-cli.exe: {LOADER}\n", True),
+    ("the report beside a failure of the test's own, after it",
+     f"Wine could not start wirecalc-cli.exe: {LOADER}\n"
+     "locale de_DE.UTF-8: no line matching 'drop: *2,3333E5 V' in:\nresistance: 2.333,300 Ohm\n", False),
+    ("the report beside a failure of the test's own, before it",
+     "locale ru_RU.UTF-8: the program exited with status 3:\n"
+     f"Wine could not start wirecalc-cli.exe: {LOADER}\n", False),
+    ("the report beside a line of the test's own that is no failure",
+     f"locale ru_RU.UTF-8: checked\nWine could not start wirecalc-cli.exe: {LOADER}\n", False),
+    ("the report beside a time-out of the test's own",
+     f"locale en_US.UTF-8: gave up after 120 s waiting for wirecalc-cli.exe to end\n"
+     f"Wine could not start wirecalc-cli.exe: {LOADER}\n", False),
     ("nothing at all", "", False),
     ("a child's message beside a failure of the test's own",
      f"{LOADER}\nresults read: 4.456 215.540 0.000, not 4.456 215.540 0.446\n", False),
