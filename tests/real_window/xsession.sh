@@ -222,7 +222,10 @@ xsession_start_wm() {
     xsession_start_group "$xsession_scratch/openbox.log" - openbox --sm-disable
     pid=$xsession_started_pid
     while (($(date +%s) < end)); do
-      xsession_wm_running && return 0
+      if xsession_wm_running; then
+        xsession_settle_keyboard
+        return 0
+      fi
       ! xsession_has_ended "$pid" || break
       sleep 0.1
     done
@@ -250,6 +253,17 @@ xsession_start_accessibility() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   xsession_bounded dbus-send --session --print-reply --reply-timeout=$((1000 * $(xsession_wait_seconds))) \
     --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+}
+
+# The first key sent through XTEST switches the core keyboard to XTEST's
+# device, which tells every client its keymap changed; openbox then grabs its
+# keys again, and a key that comes in between (an Alt+F4 as the first key of
+# a session, seen about once in 40 rounds under load) goes to the window
+# instead and is lost. One harmless key first lets that switch happen before
+# any key a test sends.
+xsession_settle_keyboard() {
+  xsession_bounded xdotool key --clearmodifiers shift
+  sleep 0.5
 }
 
 xsession_wm_running() {
