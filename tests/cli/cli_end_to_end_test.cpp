@@ -798,6 +798,118 @@ const RunCase kRunCases[] = {
     {"version", {"--version"}, "", 0, "wirecalc-cli " WIRECALC_PROJECT_VERSION "\n", ""},
     {"batch_refuses_values", {"--batch", "--length=2"}, "", 2, "",
         "wirecalc-cli: --length cannot be used with --batch: each row gives its own values\n" + kTryHelp},
+
+    // Automatic disconnection, worked by hand from sizing/data. A type D 32 A
+    // breaker trips within 0.1 s from 20 x 32 = 640 A; conventionally the
+    // origin keeps 0.8 x 230 = 184 V. 6 mm2 with its 6 mm2 protective
+    // conductor (Table 54.2): R = 2 x 3.08 x 1.1965 / 1000 x 40 = 0.294818
+    // Ohm, X = 2 x 0.00008 x 40 = 0.0064, loop 0.294887 x 640 = 188.7 V > 184 V.
+    // 10 mm2: R = 2 x 1.83 x 1.1965 / 1000 x 40 = 0.1751676, loop 0.1752845
+    // Ohm, x 640 = 112.182 V; max. Zs 184 / 640 = 0.2875 Ohm; max. length
+    // 0.2875 / (0.1752845 / 40) = 65.608 m. Drop 25 x 0.1751676 = 4.379 V.
+    {"disconnection_decides_the_section",
+        {"--length=40", "--voltage=230", "--current=25", "--max-drop=5", "--installation=C", "--protective-device=32",
+            "--curve=D", "--earthing=TN"},
+        "", 0,
+        "section:            10.000 mm2\n"
+        "limited by:         disconnection\n"
+        "resistance:         0.175 Ohm\n"
+        "drop:               4.379 V\n"
+        "load voltage:       225.620 V\n"
+        "drop percent:       1.904 %\n"
+        "drop limit:         5.000 %: met\n"
+        "power loss:         109.480 W\n"
+        "smaller section:    6.000 mm2, drop 7.370 V\n" +
+            PvcCableConditions("1.830") + CapacityInAir("63.000", "39.683") +
+            "device I2:          46.400 A (1.45 x Iz = 91.350 A)\n"
+            "earthing:           TN, U0 230.000 V\n"
+            "disconnection time: 0.400 s (IEC 60364-4-41 Table 41.1: TN, a final circuit up to 32 A, U0 above "
+            "120.000 V up to 230.000 V)\n"
+            "operating current:  640.000 A (Ia: type D breaker: 20.000 x In, IEC 60898-1's instantaneous trip within "
+            "0.1 s)\n"
+            "earth loop Ze:      conventional: origin at 0.8 U0\n"
+            "line loop:          0.175 Ohm (line and protective conductor at 70.000 deg C)\n"
+            "loop impedance Zs:  0.175 Ohm (the line's loop alone)\n"
+            "max. Zs:            0.287 Ohm (0.8 x 1.000 x U0 / Ia)\n"
+            "disconnection:      met (Zs x Ia = 112.182 V <= 184.000 V)\n"
+            "max. length:        65.608 m\n"
+            "protective cond.:   10.000 mm2 (Table 54.2)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n",
+        ""},
+    // Ze 0.4 Ohm alone is above 230 / 640 = 0.359 Ohm.
+    {"disconnection_no_section_with_ze",
+        {"--length=40", "--voltage=230", "--current=25", "--max-drop=5", "--installation=C", "--protective-device=32",
+            "--curve=D", "--earthing=TN", "--earth-loop-impedance=0.4"},
+        "", 1, "",
+        "wirecalc-cli: no standard section up to 300 mm2 is enough: at 300 mm2 disconnection fails; Ze 0.400 Ohm "
+        "alone is above the largest loop impedance the device allows, 0.359 Ohm, so no section can pass "
+        "disconnection: use a lower instantaneous multiple, a smaller device, or an RCD\n"},
+    // A 2.5/1.5 mm2 twin-and-earth cable, 30 m, B16, Ze 0.35 Ohm: R = (7.41 +
+    // 12.1) x 1.1965 / 1000 x 30 = 0.700311, X = 0.0048, loop 0.700328 Ohm,
+    // Zs 1.050328 Ohm; Ia = 5 x 16 = 80 A, max. Zs 230 / 80 = 2.875 Ohm, Zs x
+    // Ia = 84.026 V; max. length (2.875 - 0.35) / (0.700328 / 30) = 108.164 m.
+    // Fault current 230 / 1.050328 = 218.979 A for 0.1 s: sqrt(218.979^2 x
+    // 0.1) / 115 = 0.602 mm2. Line: 7.41 x 1.1965 x 2 x 0.03 = 0.531975 Ohm,
+    // 10 A drop 5.320 V.
+    {"twin_and_earth_cable_on_a_b16",
+        {"--length=30", "--voltage=230", "--current=10", "--section=2.5", "--installation=C", "--protective-device=16",
+            "--curve=B", "--earthing=TN", "--earth-loop-impedance=0.35", "--protective-conductor=1.5"},
+        "", 0,
+        "resistance:         0.532 Ohm\n"
+        "drop:               5.320 V\n"
+        "load voltage:       224.680 V\n"
+        "drop percent:       2.313 %\n"
+        "power loss:         53.196 W\n" +
+            PvcCableConditions("7.410") + CapacityInAir("27.000", "37.037") +
+            "device I2:          23.200 A (1.45 x Iz = 39.150 A)\n"
+            "earthing:           TN, U0 230.000 V\n"
+            "disconnection time: 0.400 s (IEC 60364-4-41 Table 41.1: TN, a final circuit up to 32 A, U0 above "
+            "120.000 V up to 230.000 V)\n"
+            "operating current:  80.000 A (Ia: type B breaker: 5.000 x In, IEC 60898-1's instantaneous trip within "
+            "0.1 s)\n"
+            "earth loop Ze:      0.350 Ohm (given)\n"
+            "line loop:          0.700 Ohm (line and protective conductor at 70.000 deg C)\n"
+            "loop impedance Zs:  1.050 Ohm (Ze + line loop)\n"
+            "max. Zs:            2.875 Ohm (1.000 x U0 / Ia)\n"
+            "disconnection:      met (Zs x Ia = 84.026 V <= 230.000 V)\n"
+            "max. length:        108.164 m\n"
+            "protective cond.:   1.500 mm2 (given): adiabatic minimum 0.602 mm2 (I 218.979 A, t 0.100 s, k "
+            "115.000): met\n"
+            "not checked:        the drop (give --max-drop to check it)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n",
+        ""},
+    {"fuse_at_0_4_s_needs_its_operating_current",
+        {"--length=30", "--voltage=230", "--current=10", "--section=2.5", "--installation=C", "--protective-device=16",
+            "--device-type=fuse", "--earthing=TN"},
+        "", 2, "",
+        "wirecalc-cli: --disconnection-current: is needed: IEC 60269-1 gives a gG fuse's gate at 5 s only, and "
+        "0.4 s is required; give the current that melts the fuse in that time from the maker's curve\n" +
+            kTryHelp},
+    // TN, C16: Ia = 160 A, conventional max. Zs 184 / 160 = 1.15 Ohm; 2.5 mm2
+    // with its 2.5 mm2 protective conductor, 30 m: R = 2 x 7.41 x 1.1965 / 1000
+    // x 30 = 0.531975, loop 0.531986 Ohm; max. length 1.15 / (0.531986 / 30)
+    // = 64.851 m. TT with a 30 mA RCD: 0.2 s (U0 230 V), RA x IdN = 100 x 0.03
+    // = 3 V. Without RA the row fails.
+    {"batch_disconnection_columns", {"--batch"},
+        "length,voltage,current,section,installation,protective_device,earthing,rcd,earth_electrode_resistance\n"
+        "30,230,10,2.5,C,16,TN,,\n"
+        "30,230,10,2.5,C,,TT,30,100\n"
+        "30,230,10,2.5,C,,TT,30,\n",
+        1,
+        "length,voltage,current,section,installation,protective_device,earthing,rcd,earth_electrode_resistance,"
+        "chosen_section,chosen_diameter,limited_by,capacity_rule,table_capacity,ambient_factor,grouping_factor,"
+        "soil_factor,capacity,capacity_use,device_i2,resistance,drop,load_voltage,drop_percent,power_loss,"
+        "conductor_temperature,resistance_20c,not_checked,pe_section,loop_impedance,max_loop_impedance,"
+        "operating_current,required_time,max_length,touch_voltage,error\r\n"
+        "30,230,10,2.5,C,16,TN,,,,,,,27.000,1.000,1.000,,27.000,37.037,23.200,0.532,5.320,224.680,2.313,53.196,"
+        "70.000,7.410,max_drop fault_current,2.500,0.532,1.150,160.000,0.400,64.851,,\r\n"
+        "30,230,10,2.5,C,,TT,30,100,,,,,27.000,1.000,1.000,,27.000,37.037,,0.532,5.320,224.680,2.313,53.196,70.000,"
+        "7.410,max_drop protective_device fault_current,2.500,,,,0.200,,3.000,\r\n"
+        "30,230,10,2.5,C,,TT,30,,,,,,,,,,,,,,,,,,,,,,,,,,,,line 4: earth_electrode_resistance: is needed in TT with "
+        "an RCD: the check is RA x IdN at most 50 V\r\n",
+        "wirecalc-cli: line 4: earth_electrode_resistance: is needed in TT with an RCD: the check is RA x IdN at most "
+        "50 V\n"
+        "wirecalc-cli: 1 of 3 rows failed\n"},
 };
 
 class EndToEndTest : public testing::TestWithParam<RunCase> {};
