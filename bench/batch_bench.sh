@@ -15,8 +15,9 @@
 #   and blocks of 10 MB) and for a stream (--pipe: every byte passes through
 #   parallel, in blocks of 10 MB);
 # - a section chosen by every criterion (drop, capacity with its factors
-#   and an overload device, short circuit) against the drop alone, on the
-#   same 1,000,000 rows (its own section at the end).
+#   and an overload device, short circuit, automatic disconnection with the
+#   protective conductor of Table 54.2, up to two cables in parallel) against
+#   the drop alone, on the same 1,000,000 rows (its own section at the end).
 # The machine's load average comes first: on cores busy with other work
 # the recipe cannot gain, and every figure is slower.
 # Usage: bench/batch_bench.sh [path/to/wirecalc-cli]
@@ -152,16 +153,29 @@ awk -v plain="${wall[plain-1000000]}" -v optional="${wall[optional-1000000]}" \
 # The same 1,000,000 rows, in a table of the same columns, choose their
 # section by the maximum drop alone ("drop_only": the sizing cells empty),
 # then by the drop, the current-carrying capacity with its factors and an
-# overload device, and the short circuit ("sizing"); 10,000 rows of each
-# beside them show that memory does not grow with the rows.
+# overload device, the short circuit, and automatic disconnection in TN or TT
+# (breakers of every curve and fuses, Ze given or the conventional method,
+# some RCDs in TT, up to two cables in parallel: "sizing"); 10,000 rows of
+# each beside them show that memory does not grow with the rows.
 generate_sizing() {  # kind, rows
   [ -f "$work/$1-$2.csv" ] && return
-  awk -v kind="$1" -v rows="$2" 'BEGIN {
+  awk -v kind="$1" -v rows="$2" '
+  # A fuse takes the next standard rating of IEC 60269-1 (the gates table).
+  function rated(amperes, fuse,    n, k) {
+    if (!fuse)
+      return amperes
+    n = split("16 20 25 32 40 50 63 80 100 125 160 200 250 315 400", fuses, " ")
+    for (k = 1; k < n && fuses[k] < amperes; k++)
+      ;
+    return fuses[k]
+  }
+  BEGIN {
     sizing = kind == "sizing"
     printf "length,voltage,current,material,max_drop,phases,power_factor,installation,insulation,ambient,"
-    printf "circuits,protective_device,device_type,fault_current,fault_time\n"
+    printf "circuits,protective_device,device_type,fault_current,fault_time,earthing,circuit,curve,rcd,"
+    printf "earth_electrode_resistance,earth_loop_impedance,max_parallel\n"
     split("A1 A2 B1 B2 C D1 D2 E", method, " "); split("copper aluminium", material, " ")
-    split("pvc xlpe", insulation, " "); split("breaker fuse", device, " ")
+    split("pvc xlpe", insulation, " "); split("breaker fuse", device, " "); split("B C D", curve, " ")
     for (i = 0; i < rows; i++) {
       three = i % 4 == 0
       current = 1 + (i % 157) * 0.75
@@ -169,9 +183,21 @@ generate_sizing() {  # kind, rows
         material[1 + int(i / 3) % 2], 1 + (i % 40) * 0.2, three ? 3 : "", i % 2 ? "0.9" : ""
       if (sizing)
         printf ",%s,%s,%d,%d,%d,%s,%.1f,%.2f", method[1 + i % 8], insulation[1 + int(i / 8) % 2], 20 + (i % 5) * 5,
-          1 + i % 4, int(current) + 1 + i % 8, device[1 + int(i / 16) % 2], 1 + (i % 20) * 0.5, 0.1 + (i % 30) * 0.1
+          1 + i % 4, rated(int(current) + 1 + i % 8, int(i / 16) % 2), device[1 + int(i / 16) % 2], 1 + (i % 20) * 0.5,
+          0.1 + (i % 30) * 0.1
       else
         printf ",,,,,,,,"
+      # TN with a breaker of each curve, or a fuse on a distribution circuit
+      # (5 s, its gate), every other row with Ze; every seventh row TT with
+      # an RCD and its electrode.
+      tt = i % 7 == 0
+      fuse = int(i / 16) % 2
+      if (sizing)
+        printf ",%s,%s,%s,%s,%s,%s,2", tt ? "TT" : "TN", fuse ? "distribution" : "", fuse ? "" : curve[1 + i % 3],
+          tt ? "30" : "", tt ? sprintf("%d", 10 + i % 200) : "",
+          !tt && i % 2 ? sprintf("%.2f", 0.05 + (i % 9) * 0.04) : ""
+      else
+        printf ",,,,,,,"
       printf "\n"
     }
   }' >"$work/$1-$2.csv"

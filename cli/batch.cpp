@@ -76,9 +76,13 @@ struct Layout {
     bool Has(InputColumn column) const { return cellOf[static_cast<std::size_t>(column)].has_value(); }
     bool ChoosesSection() const
     {
-        return Has(InputColumn::MaxDrop) || Has(InputColumn::Installation) || Has(InputColumn::FaultCurrent);
+        return Has(InputColumn::MaxDrop) || Has(InputColumn::Installation) || Has(InputColumn::FaultCurrent) ||
+            Has(InputColumn::Earthing);
     }
-    bool RealCable() const { return Has(InputColumn::Installation) || Has(InputColumn::FaultCurrent); }
+    bool RealCable() const
+    {
+        return Has(InputColumn::Installation) || Has(InputColumn::FaultCurrent) || Has(InputColumn::Earthing);
+    }
 };
 
 // A result column and the input columns that bring it, in the output's order.
@@ -86,7 +90,7 @@ struct FieldRule {
     ResultField field;
     bool (*shown)(const Layout&);
 };
-constexpr std::array<FieldRule, 21> kFieldRules = {{
+constexpr std::array<FieldRule, 29> kFieldRules = {{
     {ResultField::ChosenSection, [](const Layout& l) { return l.ChoosesSection(); }},
     {ResultField::ChosenDiameter, [](const Layout& l) { return l.ChoosesSection(); }},
     {ResultField::LimitedBy, [](const Layout& l) { return l.ChoosesSection(); }},
@@ -109,6 +113,15 @@ constexpr std::array<FieldRule, 21> kFieldRules = {{
         [](const Layout& l) { return l.Has(InputColumn::Temperature) || l.RealCable(); }},
     {ResultField::Resistance20C, [](const Layout& l) { return l.RealCable(); }},
     {ResultField::NotChecked, [](const Layout& l) { return l.ChoosesSection(); }},
+    {ResultField::ChosenParallel, [](const Layout& l) { return l.Has(InputColumn::MaxParallel); }},
+    {ResultField::PeSection, [](const Layout& l) { return l.Has(InputColumn::Earthing); }},
+    {ResultField::LoopImpedance, [](const Layout& l) { return l.Has(InputColumn::Earthing); }},
+    {ResultField::MaxLoopImpedance, [](const Layout& l) { return l.Has(InputColumn::Earthing); }},
+    {ResultField::OperatingCurrent, [](const Layout& l) { return l.Has(InputColumn::Earthing); }},
+    {ResultField::RequiredTime, [](const Layout& l) { return l.Has(InputColumn::Earthing); }},
+    {ResultField::MaxLength, [](const Layout& l) { return l.Has(InputColumn::Earthing); }},
+    {ResultField::TouchVoltage,
+        [](const Layout& l) { return l.Has(InputColumn::Earthing) && l.Has(InputColumn::Rcd); }},
 }};
 
 // The layout the header gives, or what is wrong with it.
@@ -253,7 +266,8 @@ private:
                 "expected " + std::to_string(layout.cellCount) + " cells, found " + std::to_string(record.cellCount));
         } else if (!layout.Has(InputColumn::Section) && texts[std::size_t(InputColumn::MaxDrop)].empty() &&
             texts[std::size_t(InputColumn::Installation)].empty() &&
-            texts[std::size_t(InputColumn::FaultCurrent)].empty()) {
+            texts[std::size_t(InputColumn::FaultCurrent)].empty() &&
+            texts[std::size_t(InputColumn::Earthing)].empty()) {
             Malformed(record,
                 "max_drop: is empty, and without a section column a row needs a maximum drop, an "
                 "installation or a fault current to choose its section by");

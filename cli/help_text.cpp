@@ -17,7 +17,14 @@ constexpr std::string_view kHelpPattern = R"(Usage: wirecalc-cli [--length=M] [-
                     [--ambient=T] [--circuits=N] [--arrangement=ARRANGEMENT]
                     [--soil-resistivity=R] [--protective-device=A]
                     [--device-type=breaker|fuse] [--fault-current=KA]
-                    [--fault-time=S] [--exact] [--locale]
+                    [--fault-time=S] [--earthing=TN|TT]
+                    [--circuit=final|distribution] [--curve=B|C|D]
+                    [--disconnection-current=A] [--disconnection-time=S]
+                    [--rcd=MA] [--earth-electrode-resistance=OHM]
+                    [--earth-loop-impedance=OHM] [--voltage-factor=C]
+                    [--protective-conductor=S] [--let-through=A2S]
+                    [--parallel=N] [--max-parallel=N] [--max-section=S]
+                    [--exact] [--locale]
        wirecalc-cli --batch [--exact] [--locale] [--no-header] [--delimiter=,|;|tab]
                     < rows.csv > results.csv
 
@@ -146,6 +153,72 @@ refused. Its resistance is IEC 60228's maximum at 20 deg C (class 2) x
 (1 + alpha x (T - 20)) x length x conductors (1 on three phases), in double
 precision.
 
+Protection against electric shock by automatic disconnection (IEC 60364-4-41,
+411; TN and TT systems, IT systems are not covered). Without --earthing every
+sizing output says that it was not checked.
+  --earthing=TN|TT      check that an earth fault at the far end makes the
+                        device operate in time: Zs x Ia <= c x U0, U0 the
+                        supply on one phase, the supply / sqrt(3) on three
+  --circuit=final|distribution
+                        final (default): IEC 60364-4-41:2005 Table 41.1 by U0
+                        for a device up to 32 A (TN 0.8 0.4 0.2 0.1 s, TT 0.3
+                        0.2 0.07 0.04 s for U0 above 50, 120, 230, 400 V; a U0
+                        at most 1 % above a band's top is in that band);
+                        distribution, or a final circuit above 32 A: TN 5 s,
+                        TT 1 s; no time at U0 up to 50 V
+  --disconnection-time=S
+                        the required time instead, 0.01 to 5 s (some national
+                        editions extend 0.4 s to socket circuits up to 63 A)
+  --curve=B|C|D         a breaker's type (default C): Ia = 5, 10 or 20 x In,
+                        IEC 60898-1's upper instantaneous multiple, from 0.1 to
+                        5 s; below 0.1 s give Ia or an RCD
+                        A gG fuse: at 5 s its Imax(5 s) gate of IEC 60269-1
+                        (16 to 1250 A); at a shorter time, or a rating not in
+                        the table, give Ia
+  --disconnection-current=A
+                        Ia from the maker's curve or an adjustable breaker's
+                        setting with its tolerance (any device)
+  --rcd=MA              an RCD's rated residual current IdN in mA: Ia = IdN
+                        in TN; in TT the check is RA x IdN <= 50 V with
+  --earth-electrode-resistance=OHM
+                        RA, the earth electrode's resistance
+  --earth-loop-impedance=OHM
+                        Ze, the loop outside this line (measured at its
+                        origin, or the supplier's): Zs = Ze + the line's loop.
+                        Without it the conventional method: the origin keeps
+                        0.8 x U0, so the line's loop x Ia <= 0.8 x c x U0
+  --voltage-factor=C    c, 0.9 to 1.1 (default 1, as IEC 60364-4-41 writes
+                        it; 0.95 as CENELEC TR 50480 and BS 7671)
+The line's loop: line and protective conductor in series at the drop's
+conductor temperature (IEC 60228), and their reactance 2 x X x L, as
+sqrt(R^2 + X^2). "max. length" is the longest line of this section that still
+disconnects in time. A given section that fails is a failed design (exit 1).
+The protective conductor (IEC 60364-5-54, 543.1) is a core of the same cable
+and material, Table 54.2: S up to 16 mm2, 16 mm2 up to 35, S / 2 above (to the
+next nominal section).
+  --protective-conductor=S
+                        with --section: a smaller core (a flat twin-and-earth
+                        cable, 2.5/1.5 mm2), checked by the adiabatic formula
+                        S >= sqrt(I^2 t) / k: I the fault current at the far
+                        end, t 0.1 s for a breaker, the required time for a
+                        fuse; k of a core (115 copper PVC, 143 copper XLPE,
+                        76 aluminium PVC, 94 aluminium XLPE)
+  --let-through=A2S     the device's I^2 t from its maker instead
+Sources: the times, the breakers' multiples, Table 54.2 and these k rest each
+on at least two sources. The fuse gates of 16 to 100 A rest on one maker's
+document beside open-source transcriptions, those from 125 A on transcriptions
+only (the standard's table was not read), and the 2005 scope of Table 41.1
+(32 A) on national adoptions (the 2017 amendment reads 63 A for sockets).
+Parallel cables (IEC 60364-5-52, 523.7), a real cable only:
+  --parallel=N          N equal cables per phase, 1 to 8: N x Iz, each cable a
+                        circuit of the group (the grouping factor of circuits
+                        - 1 + N), R / N and X / N in the drop and the loop; the
+                        short circuit on one cable with the whole fault current
+  --max-parallel=N      in a choice, up to N cables when one is not enough: the
+                        fewest cables first, then the smallest section ("2 x
+                        240 mm2")
+  --max-section=S       in a choice, the largest section of one cable
+
 The section chosen. Without --section, with --max-drop, --installation or
 --fault-current (a fault level alone chooses too), the tool chooses the
 smallest candidate (with --installation only the sections its table holds)
@@ -197,7 +270,10 @@ order and any case, spaces around a name ignored:
   length,voltage,current,section,entry,material,conductors,max_drop,phases,
   power_factor,temperature,installation,insulation,ambient,circuits,
   arrangement,soil_resistivity,protective_device,device_type,reactance,
-  fault_current,fault_time
+  fault_current,fault_time,earthing,circuit,curve,disconnection_current,
+  disconnection_time,rcd,earth_electrode_resistance,earth_loop_impedance,
+  voltage_factor,protective_conductor,let_through,parallel,max_parallel,
+  max_section
 length, voltage, current and section are needed (max_drop, installation or
 fault_current may stand in for it; then a row needs one); each column means the
 option of the same name, and a column left out or an empty cell takes the

@@ -30,12 +30,28 @@ enum class InputColumn : std::size_t {
     DeviceType,
     Reactance,
     FaultCurrent,
-    FaultTime
+    FaultTime,
+    Earthing,
+    Circuit,
+    Curve,
+    DisconnectionCurrent,
+    DisconnectionTime,
+    Rcd,
+    EarthElectrodeResistance,
+    EarthLoopImpedance,
+    VoltageFactor,
+    ProtectiveConductor,
+    LetThrough,
+    Parallel,
+    MaxParallel,
+    MaxSection
 };
-inline constexpr std::size_t kInputColumnCount = 22;
+inline constexpr std::size_t kInputColumnCount = 36;
 inline constexpr std::array<std::string_view, kInputColumnCount> kInputColumnNames = {"length", "voltage", "current",
     "section", "entry", "material", "conductors", "max_drop", "phases", "power_factor", "temperature", "installation",
     "insulation", "ambient", "circuits", "arrangement", "soil_resistivity", "protective_device", "device_type",
-    "reactance", "fault_current", "fault_time"};
+    "reactance", "fault_current", "fault_time", "earthing", "circuit", "curve", "disconnection_current",
+    "disconnection_time", "rcd", "earth_electrode_resistance", "earth_loop_impedance", "voltage_factor",
+    "protective_conductor", "let_through", "parallel", "max_parallel", "max_section"};
 
 }  // namespace wirecalc::cli

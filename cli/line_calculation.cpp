@@ -31,6 +31,7 @@ struct Reading {
     sizing::InstallationRequest installation;
     sizing::OverloadDevice device;
     sizing::FaultLevel fault;
+    sizing::ShockProtection shock;
 };
 
 enum class Kind {
@@ -41,8 +42,8 @@ enum class Kind {
 };
 
 // The columns are read group by group (kPlan).
-enum class Group { Window, Line, Installation, Protection };
-constexpr std::array kGroups = {Group::Window, Group::Line, Group::Installation, Group::Protection};
+enum class Group { Window, Line, Installation, Protection, Shock };
+constexpr std::array kGroups = {Group::Window, Group::Line, Group::Installation, Group::Protection, Group::Shock};
 
 // A range's end; closed: the end itself is in the range.
 struct End {
@@ -53,7 +54,7 @@ struct End {
 // A value means something only beside one of these columns, the one read
 // first listed first.
 struct Need {
-    std::array<std::optional<InputColumn>, 2> anyOf{};
+    std::array<std::optional<InputColumn>, 3> anyOf{};
     std::string_view what;  // in words that fit an option and a column alike
 };
 
@@ -97,6 +98,10 @@ constexpr std::array<int, 2> kPhaseCounts = {1, 3};
 constexpr auto kUserArrangements = std::span(sizing::kArrangementNames).first(3);
 
 constexpr Need kNeedsInstallation{{C::Installation}, "an installation method"};
+constexpr Need kNeedsEarthing{{C::Earthing}, "an earthing system (TN or TT)"};
+constexpr Need kNeedsRealCable{
+    {C::Installation, C::FaultCurrent, C::Earthing}, "an installation method, a fault current or an earthing system"};
+constexpr Exclusion kChoiceOnly{C::Section, "", "applies to a section choice only, not to a given section"};
 constexpr End kAbove0{0.0, false};
 
 // In the order the columns are read within a group: the first column at
@@ -174,6 +179,62 @@ constexpr std::array<ColumnRow, kInputColumnCount> kRows = {{
      .low = {0.1, true}, .high = {5.0, true}, .unit = "s", .note = "where the adiabatic formula holds",
      .store = [](Reading& r, double value) { r.fault.seconds = value; },
      .need = {{C::FaultCurrent}, "a fault current"}},
+
+    {.column = C::Earthing, .group = Group::Shock, .kind = Kind::Choice, .names = sizing::kEarthingNames,
+     .choose = [](Reading& r, std::size_t i) { r.shock.earthing = sizing::Earthing(i); },
+     .need = {{C::ProtectiveDevice, C::Rcd, C::DisconnectionCurrent},
+              "a protective device, an RCD or the device's operating current"}},
+    {.column = C::Circuit, .group = Group::Shock, .kind = Kind::Choice, .names = sizing::kCircuitNames,
+     .choose = [](Reading& r, std::size_t i) { r.shock.circuit = sizing::CircuitKind(i); },
+     .need = kNeedsEarthing},
+    {.column = C::Curve, .group = Group::Shock, .kind = Kind::Choice, .names = sizing::kCurveNames,
+     .choose = [](Reading& r, std::size_t i) { r.shock.curve = sizing::BreakerCurve(i); },
+     .need = kNeedsEarthing, .exclusion = {C::DeviceType, "fuse", "applies to a breaker only"}},
+    {.column = C::DisconnectionCurrent, .group = Group::Shock, .kind = Kind::Number,
+     .noun = "an operating current", .low = kAbove0, .high = {1e6, true}, .unit = "(A)",
+     .store = [](Reading& r, double value) { r.shock.operatingCurrent = value; },
+     .need = kNeedsEarthing},
+    {.column = C::DisconnectionTime, .group = Group::Shock, .kind = Kind::Number,
+     .noun = "a disconnection time", .low = {0.01, true}, .high = {5.0, true}, .unit = "s",
+     .store = [](Reading& r, double value) { r.shock.requiredTime = value; },
+     .need = kNeedsEarthing},
+    {.column = C::Rcd, .group = Group::Shock, .kind = Kind::Number,
+     .noun = "a rated residual current", .low = kAbove0, .high = {1e6, true}, .unit = "(mA)",
+     .store = [](Reading& r, double value) { r.shock.residualCurrent = value; },
+     .need = kNeedsEarthing},
+    {.column = C::EarthElectrodeResistance, .group = Group::Shock, .kind = Kind::Number,
+     .noun = "a resistance", .low = kAbove0, .high = {1e6, true}, .unit = "(Ohm)",
+     .store = [](Reading& r, double value) { r.shock.electrodeResistance = value; },
+     .need = {{C::Rcd}, "an RCD"}},
+    {.column = C::EarthLoopImpedance, .group = Group::Shock, .kind = Kind::Number,
+     .noun = "an impedance", .low = {0.0, true}, .high = {1e6, true}, .unit = "(Ohm)",
+     .store = [](Reading& r, double value) { r.shock.externalLoop = value; },
+     .need = kNeedsEarthing},
+    {.column = C::VoltageFactor, .group = Group::Shock, .kind = Kind::Number,
+     .noun = "a voltage factor", .low = {0.9, true}, .high = {1.1, true},
+     .store = [](Reading& r, double value) { r.shock.voltageFactor = value; },
+     .need = kNeedsEarthing},
+    {.column = C::ProtectiveConductor, .group = Group::Shock, .kind = Kind::Number,
+     .noun = "a section", .low = kAbove0, .high = {630.0, true}, .unit = "(mm2)",
+     .store = [](Reading& r, double value) { r.shock.protectiveConductor = value; },
+     .need = kNeedsEarthing},
+    {.column = C::LetThrough, .group = Group::Shock, .kind = Kind::Number,
+     .noun = "a let-through energy", .low = kAbove0, .high = {1e12, true}, .unit = "(A2s)",
+     .store = [](Reading& r, double value) { r.shock.letThrough = value; },
+     .need = {{C::ProtectiveConductor}, "a protective conductor"}},
+    {.column = C::Parallel, .group = Group::Shock, .kind = Kind::WholeNumber,
+     .noun = "a whole number of cables", .low = {1.0, true}, .high = {8.0, true},
+     .store = [](Reading& r, double value) { r.inputs.parallel = static_cast<int>(value); },
+     .need = kNeedsRealCable,
+     .exclusion = {C::MaxParallel, "", "cannot go with a largest number of cables, which chooses how many"}},
+    {.column = C::MaxParallel, .group = Group::Shock, .kind = Kind::WholeNumber,
+     .noun = "a whole number of cables", .low = {1.0, true}, .high = {8.0, true},
+     .store = [](Reading& r, double value) { r.inputs.maxParallel = static_cast<int>(value); },
+     .need = kNeedsRealCable, .exclusion = kChoiceOnly},
+    {.column = C::MaxSection, .group = Group::Shock, .kind = Kind::Number,
+     .noun = "a section", .low = kAbove0, .high = {630.0, true}, .unit = "(mm2)",
+     .store = [](Reading& r, double value) { r.inputs.maxSection = value; },
+     .need = kNeedsRealCable, .exclusion = kChoiceOnly},
 }};
 // clang-format on
 
@@ -384,6 +445,37 @@ constexpr InputColumn ColumnOf(sizing::InstallationInput input)
     return C::SoilResistivity;
 }
 
+// A section that must be one of IEC 60228's for the material.
+std::optional<ValueError> NeedNominal(
+    const LineTexts& texts, InputColumn column, std::optional<double> value, Material material)
+{
+    if (!value)
+        return std::nullopt;
+    const std::optional<sizing::TakenSection> taken = sizing::TakeNominalSection(material, *value);
+    if (taken && taken->taking == sizing::SectionTaking::Nominal)
+        return std::nullopt;
+    return ValueError{column,
+        QuoteForMessage(TextOf(texts, column)) + " is not a nominal section of a real " +
+            (material == Material::Aluminium ? "aluminium" : "copper") + " cable (IEC 60228)"};
+}
+
+std::optional<ValueError> CloseShock(const LineTexts& texts, Reading& reading)
+{
+    LineInputs& inputs = reading.inputs;
+    const Material material = inputs.choices.material;
+    if (Given(texts, C::ProtectiveConductor) && !Given(texts, C::Section)) {
+        return ValueError{C::ProtectiveConductor,
+            "applies to a given section only: a section choice takes the protective conductor of Table 54.2"};
+    }
+    if (auto bad = NeedNominal(texts, C::ProtectiveConductor, reading.shock.protectiveConductor, material))
+        return bad;
+    if (auto bad = NeedNominal(texts, C::MaxSection, inputs.maxSection, material))
+        return bad;
+    if (Given(texts, C::Earthing))
+        inputs.shock = reading.shock;
+    return std::nullopt;
+}
+
 // What a group's values make together, once they are read.
 std::optional<ValueError> CloseGroup(const LineTexts& texts, Group group, Reading& reading)
 {
@@ -401,6 +493,8 @@ std::optional<ValueError> CloseGroup(const LineTexts& texts, Group group, Readin
         if (Given(texts, C::FaultCurrent))
             reading.inputs.fault = reading.fault;
         break;
+    case Group::Shock:
+        return CloseShock(texts, reading);
     }
     return std::nullopt;
 }
@@ -471,7 +565,8 @@ std::variant<LineInputs, ValueError> ReadInputs(const LineTexts& texts)
             return std::move(*bad);
     }
     LineInputs& inputs = reading.inputs;
-    inputs.chooseSection = !Given(texts, C::Section) && (inputs.maxDrop || inputs.installation || inputs.fault);
+    inputs.chooseSection =
+        !Given(texts, C::Section) && (inputs.maxDrop || inputs.installation || inputs.fault || inputs.shock);
     return inputs;
 }
 
@@ -502,6 +597,34 @@ ValueError RefusalError(const sizing::InputRefusal& refusal, const LineTexts& te
     return ValueError{column, "is needed to size or check a line: give the line's length, voltage and current"};
 }
 
+// Why Ia does not follow from the inputs, with the column that would give it.
+ValueError DisconnectionRefusalError(const sizing::DisconnectionRefusal& refusal, const LineInputs& inputs)
+{
+    using Refusal = sizing::OperatingRefusal;
+    if (!refusal.operating)
+        return ValueError{
+            C::EarthElectrodeResistance, "is needed in TT with an RCD: the check is RA x IdN at most 50 V"};
+    const std::string time = refusal.time.seconds ? MessageNumber(*refusal.time.seconds) + " s" : "";
+    switch (*refusal.operating) {
+    case Refusal::NoDevice:
+        break;
+    case Refusal::BreakerBelowInstant:
+        return ValueError{C::DisconnectionCurrent,
+            "is needed: a breaker's instantaneous multiple guarantees nothing below 0.1 s, and " + time +
+                " is required; give the current that disconnects in that time from the maker's curve, or use an "
+                "RCD"};
+    case Refusal::FuseShortTime:
+        return ValueError{C::DisconnectionCurrent,
+            "is needed: IEC 60269-1 gives a gG fuse's gate at 5 s only, and " + time +
+                " is required; give the current that melts the fuse in that time from the maker's curve"};
+    case Refusal::FuseRatingUntabled:
+        return ValueError{C::DisconnectionCurrent,
+            "is needed: IEC 60269-1's table has no 5 s gate for a " + MessageNumber(inputs.device->rated) +
+                " A gG fuse; give it from the maker's curve"};
+    }
+    return ValueError{C::Earthing, "needs a protective device, an RCD or the device's operating current too"};
+}
+
 }  // namespace
 
 std::string_view StartTextOf(InputColumn column)
@@ -524,6 +647,8 @@ LineOutcome CalculateLine(const LineTexts& texts)
         return RefusalError(*refusal, texts, inputs);
     if (auto* refusal = std::get_if<sizing::InstallationRefusal>(&outcome))
         return ValueError{ColumnOf(refusal->input), InstallationRefusalText(*refusal, texts, inputs)};
+    if (auto* refusal = std::get_if<sizing::DisconnectionRefusal>(&outcome))
+        return DisconnectionRefusalError(*refusal, inputs);
     return std::get<LineResults>(std::move(outcome));
 }
 

@@ -17,7 +17,8 @@ std::vector<std::string_view> FailedChecks(const sizing::LineResults& results);
 // FailedChecks joined by "; ".
 std::string FailedChecksText(const sizing::LineResults& results);
 
-// The criteria as "drop", "capacity" and "short_circuit" joined by "+".
+// The criteria as "drop", "capacity", "short_circuit" and "disconnection"
+// joined by "+".
 void AppendCriteria(std::string& text, unsigned criteria);
 
 // The capacity rules as "I_B<=Iz", "In<=Iz" and "I2<=1.45Iz" joined by "+".
@@ -27,10 +28,13 @@ void AppendCapacityRules(std::string& text, unsigned rules);
 struct UncheckedCriterion {
     std::string_view what;    // "the drop"
     std::string_view column;  // "max_drop"
+    std::string_view note{};  // what giving it does not cover either
 };
 std::vector<UncheckedCriterion> UncheckedCriteria(const sizing::LineResults& results);
 
-// "no standard section up to 300 mm2 is enough: at 300 mm2 the capacity fails".
+// "no standard section up to 300 mm2 is enough: at 300 mm2 the capacity
+// fails"; where Ze alone is above the largest loop the device allows, that
+// and the remedies.
 std::string NoneEnoughText(const sizing::NoneEnough& none);
 
 }  // namespace wirecalc::cli

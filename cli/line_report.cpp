@@ -70,6 +70,24 @@ void AssembleResults(const LineResults& results, const ReportSettings& settings,
             text += ' ';
         text.append(unchecked.column);
     }
+    if (results.chosen)
+        at(ResultField::ChosenParallel) = std::to_string(results.parallel);
+    if (results.protectiveConductor)
+        figure(ResultField::PeSection, NominalArea(results.protectiveConductor->index));
+    if (results.disconnection) {
+        const sizing::DisconnectionCheck& check = *results.disconnection;
+        if (check.current && !check.touchVoltage) {
+            figure(ResultField::LoopImpedance, check.loopImpedance);
+            figure(ResultField::MaxLoopImpedance, check.maxLoopImpedance);
+            figure(ResultField::OperatingCurrent, check.current->amperes);
+            if (check.maxLength)
+                figure(ResultField::MaxLength, *check.maxLength);
+        }
+        if (check.time.seconds)
+            figure(ResultField::RequiredTime, *check.time.seconds);
+        if (check.touchVoltage)
+            figure(ResultField::TouchVoltage, *check.touchVoltage);
+    }
     if (settings.exact) {
         std::string& resistance = at(ResultField::ResistanceExact);
         std::string& drop = at(ResultField::DropExact);

@@ -35,16 +35,25 @@ enum class ResultField : std::size_t {
     ConductorTemperature,
     Resistance20C,
     NotChecked,
+    ChosenParallel,
+    PeSection,
+    LoopImpedance,
+    MaxLoopImpedance,
+    OperatingCurrent,
+    RequiredTime,
+    MaxLength,
+    TouchVoltage,
     ResistanceExact,
     DropExact,
     LoadVoltageExact
 };
-inline constexpr std::size_t kResultFieldCount = 24;
+inline constexpr std::size_t kResultFieldCount = 32;
 inline constexpr std::array<std::string_view, kResultFieldCount> kResultFieldNames = {"chosen_section",
     "chosen_diameter", "limited_by", "capacity_rule", "table_capacity", "ambient_factor", "grouping_factor",
     "soil_factor", "capacity", "capacity_use", "device_i2", "short_circuit_minimum", "k", "resistance", "drop",
     "load_voltage", "drop_percent", "power_loss", "conductor_temperature", "resistance_20c", "not_checked",
-    "resistance_exact", "drop_exact", "load_voltage_exact"};
+    "chosen_parallel", "pe_section", "loop_impedance", "max_loop_impedance", "operating_current", "required_time",
+    "max_length", "touch_voltage", "resistance_exact", "drop_exact", "load_voltage_exact"};
 
 // One text per field, empty where the line has no such result; reused
 // from line to line.
@@ -64,8 +73,10 @@ struct ReportSettings {
 // The window's format for its own resistance and, on its own values, drop
 // and load voltage, the same rule on a real cable's doubles; the tool's one
 // figure style for every other number; the criteria that decided a chosen
-// section as "drop", "capacity" and "short_circuit" joined by "+", or
-// "minimum"; the checks not made as their columns joined by spaces.
+// section as "drop", "capacity", "short_circuit" and "disconnection" joined
+// by "+", or "minimum"; the checks not made as their columns joined by
+// spaces; the cables chosen in parallel as a whole number; the fault loop's
+// figures where Ia is known, the touch voltage in TT with an RCD.
 void AssembleResults(const LineResults& results, const ReportSettings& settings, ResultTexts& out);
 
 }  // namespace wirecalc::cli

@@ -52,7 +52,10 @@ public:
 
     std::string Text()
     {
-        if (results_.chosen) {
+        if (results_.chosen && results_.parallel > 1) {
+            AppendResult(text_, "section", ParallelArea(results_.parallel, results_.nominal->index), "");
+            LimitedBy();
+        } else if (results_.chosen) {
             Line("section", ResultField::ChosenSection, "mm2");
             if (!report_[ResultField::ChosenDiameter].empty())
                 Line("diameter", ResultField::ChosenDiameter, "mm");
@@ -62,6 +65,9 @@ public:
         }
         if (results_.phases == 3)
             Supply();
+        if (results_.parallel > 1 && !results_.chosen) {
+            AppendResult(text_, "cables", std::to_string(results_.parallel) + " in parallel", "");
+        }
         Line("resistance", ResultField::Resistance, "Ohm");
         Line("drop", ResultField::Drop, "V");
         Line("load voltage", ResultField::LoadVoltage, "V");
@@ -80,6 +86,10 @@ public:
             Capacity();
         if (results_.shortCircuit)
             ShortCircuit();
+        if (results_.disconnection)
+            Disconnection();
+        if (results_.protectiveConductor)
+            ProtectiveConductor();
         if (results_.chosen || results_.checked != 0)
             NotChecked();
         for (const std::string_view failed : FailedChecks(results_))
@@ -113,13 +123,28 @@ private:
 
     std::string Area(std::size_t index) const { return Figure(sizing::NominalArea(index), "mm2"); }
 
+    // "2 x 240 mm2": cables in parallel, each of that nominal section.
+    static std::string ParallelArea(int cables, std::size_t index)
+    {
+        return std::to_string(cables) + " x " + std::string(sizing::kNominalSections[index].text) + " mm2";
+    }
+
+    // The candidate tried before the chosen one.
+    std::string SmallerArea() const
+    {
+        const std::size_t index = *results_.smallerSection;
+        if (results_.parallel > 1 || results_.smallerParallel > 1)
+            return ParallelArea(results_.smallerParallel, index);
+        return Area(index);
+    }
+
     // Which rule of the capacity the smaller candidate failed, with its figures.
     void LimitedBy()
     {
         std::string text = report_[ResultField::LimitedBy];
         if (results_.limitingRules != 0 && results_.smallerCapacity) {
             const sizing::CapacityCheck& smaller = *results_.smallerCapacity;
-            const std::string at = Area(*results_.smallerSection);
+            const std::string at = SmallerArea();
             const unsigned rules = results_.limitingRules;
             text += " (at " + at + ": ";
             if (rules & sizing::kLoadWithinCapacity) {
@@ -170,7 +195,7 @@ private:
             AppendResult(text_, "smaller section", "none", "(the smallest candidate is chosen)");
             return;
         }
-        std::string comparison = Area(*results_.smallerSection);
+        std::string comparison = SmallerArea();
         comparison += ", drop ";
         if (results_.smallerDrop) {
             AppendLineResult(comparison, *results_.smallerDrop, results_.windowValues, separators_);
@@ -266,8 +291,118 @@ private:
             std::string option = "--";
             for (const char c : unchecked.column)
                 option += c == '_' ? '-' : c;
-            AppendResult(text_, "not checked", std::string(unchecked.what) + " (give " + option + " to check it)", "");
+            std::string text = std::string(unchecked.what) + " (give " + option + " to check it";
+            if (!unchecked.note.empty())
+                text.append(": ").append(unchecked.note);
+            AppendResult(text_, "not checked", text + ")", "");
         }
+    }
+
+    std::string RequiredTimeReason(const sizing::DisconnectionCheck& check) const
+    {
+        const std::string system(sizing::kEarthingNames[std::size_t(check.earthing)]);
+        const sizing::RequiredTime& time = check.time;
+        switch (time.basis) {
+        case sizing::TimeBasis::Given:
+            return "given";
+        case sizing::TimeBasis::FinalCircuit: {
+            std::string band = "U0 above " + Figure(time.bandAbove, "V");
+            if (time.bandUpTo)
+                band += " up to " + Figure(*time.bandUpTo, "V");
+            return "IEC 60364-4-41 Table 41.1: " + system + ", a final circuit up to 32 A, " + band;
+        }
+        case sizing::TimeBasis::Distribution:
+            return "IEC 60364-4-41: " + system + ", a distribution circuit";
+        case sizing::TimeBasis::AboveFinalLimit:
+            return "IEC 60364-4-41: " + system + ", a final circuit above 32 A, as a distribution circuit";
+        case sizing::TimeBasis::NotRequired:
+            break;
+        }
+        return {};
+    }
+
+    std::string OperatingCurrentReason(const sizing::OperatingCurrent& current) const
+    {
+        switch (current.basis) {
+        case sizing::OperatingBasis::Given:
+            return "given";
+        case sizing::OperatingBasis::ResidualCurrent:
+            return "the RCD's rated residual current IdN";
+        case sizing::OperatingBasis::BreakerMultiple:
+            return "type " + std::string(Typed(InputColumn::Curve).empty() ? "C" : Typed(InputColumn::Curve)) +
+                " breaker: " + Figure(current.multiple) + " x In, IEC 60898-1's instantaneous trip within 0.1 s";
+        case sizing::OperatingBasis::FuseGate:
+            return "gG fuse: IEC 60269-1's Imax(5 s) gate";
+        }
+        return {};
+    }
+
+    // Automatic disconnection: the time and why, Ia and how it was found, the loop, met or not.
+    void Disconnection()
+    {
+        const sizing::DisconnectionCheck& check = *results_.disconnection;
+        std::string earthing(sizing::kEarthingNames[std::size_t(check.earthing)]);
+        earthing += ", U0 " + Figure(check.lineToEarth, "V");
+        if (results_.phases == 3)
+            earthing += " (" + Figure(results_.supplyVoltage, "V") + " / sqrt(3))";
+        AppendResult(text_, "earthing", earthing, "");
+        if (!check.time.seconds) {
+            AppendResult(text_, "disconnection", "not required (U0 at most 50 V)", "");
+            return;
+        }
+        AppendResult(
+            text_, "disconnection time", Figure(*check.time.seconds, "s") + " (" + RequiredTimeReason(check) + ")", "");
+        if (check.touchVoltage) {
+            AppendResult(text_, "touch voltage",
+                "RA x IdN = " + Figure(*check.touchVoltage, "V") +
+                    " (at most 50 V): " + (check.met ? "met" : "not met"),
+                "");
+            return;
+        }
+        const sizing::OperatingCurrent& current = *check.current;
+        AppendResult(text_, "operating current",
+            Figure(current.amperes, "A") + " (Ia: " + OperatingCurrentReason(current) + ")", "");
+        const bool conventional = !check.externalLoop;
+        AppendResult(text_, "earth loop Ze",
+            conventional ? "conventional: origin at 0.8 U0" : Figure(*check.externalLoop, "Ohm") + " (given)", "");
+        std::string loop = Figure(check.lineLoop, "Ohm") + " (line and protective conductor at " +
+            report_[ResultField::ConductorTemperature] + " deg C";
+        if (results_.parallel > 1)
+            loop += ", / " + std::to_string(results_.parallel) + " cables";
+        AppendResult(text_, "line loop", loop + ")", "");
+        AppendResult(text_, "loop impedance Zs",
+            Figure(check.loopImpedance, "Ohm") + (conventional ? " (the line's loop alone)" : " (Ze + line loop)"), "");
+        const std::string c = Figure(check.voltageFactor);
+        AppendResult(text_, "max. Zs",
+            Figure(check.maxLoopImpedance, "Ohm") + (conventional ? " (0.8 x " : " (") + c + " x U0 / Ia)", "");
+        const double driving = check.maxLoopImpedance * current.amperes;
+        AppendResult(text_, "disconnection",
+            std::string(check.met ? "met" : "not met") +
+                " (Zs x Ia = " + Figure(check.loopImpedance * current.amperes, "V") + (check.met ? " <= " : " > ") +
+                Figure(driving, "V") + ")",
+            "");
+        AppendResult(text_, "max. length", check.maxLength ? Figure(*check.maxLength, "m") : "none", "");
+    }
+
+    void ProtectiveConductor()
+    {
+        const sizing::ProtectiveConductorCheck& conductor = *results_.protectiveConductor;
+        std::string text = Figure(sizing::NominalArea(conductor.index), "mm2");
+        if (!conductor.given) {
+            text += " (Table 54.2)";
+        } else {
+            text += " (given): adiabatic minimum " + Figure(conductor.minimum, "mm2") + " (";
+            if (conductor.seconds > 0.0) {
+                text +=
+                    "I " + Figure(results_.disconnection->faultCurrent, "A") + ", t " + Figure(conductor.seconds, "s");
+            } else {
+                text += "I2t " + Figure(conductor.letThrough, "A2s") + " given";
+            }
+            text += ", k " + Figure(conductor.k) + "): " + (conductor.met ? "met" : "not met");
+        }
+        if (conductor.index > results_.nominal->index)
+            text += "; larger than the line conductor";
+        AppendResult(text_, "protective cond.", text, "");
     }
 
     const LineResults& results_;

@@ -22,6 +22,7 @@ std::variant<LineResults, CalculationFailed> CableLine(const LineInputs& inputs,
     const double perMetre = ResistanceAt(atTwenty, material, temperature) / 1000.0;
     const double conductors = inputs.phases == 1 && inputs.choices.conductors == Conductors::Two ? 2.0 : 1.0;
     const double length = ReadNumber(inputs, FormNumber::Length);
+    const double parallel = inputs.parallel;
 
     LineResults results;
     results.basis = ResistanceBasis::Cable;
@@ -30,8 +31,8 @@ std::variant<LineResults, CalculationFailed> CableLine(const LineInputs& inputs,
     results.material = material;
     results.supplyVoltage = ReadNumber(inputs, FormNumber::Voltage);
     results.loadCurrent = ReadNumber(inputs, FormNumber::Current);
-    results.resistance = perMetre * length * conductors;
-    results.drop = LineDrop({results.resistance, length, results.loadCurrent, conductors}, inputs);
+    results.resistance = perMetre * length * conductors / parallel;
+    results.drop = LineDrop({results.resistance, length, results.loadCurrent, conductors, parallel}, inputs);
     results.loadVoltage = results.supplyVoltage - results.drop;
     results.sectionArea = NominalArea(section.index);
     results.nominal = section;
@@ -39,6 +40,7 @@ std::variant<LineResults, CalculationFailed> CableLine(const LineInputs& inputs,
     results.conductorTemperature = temperature;
     results.reactance = inputs.reactance;
     results.powerFactor = inputs.powerFactor;
+    results.parallel = inputs.parallel;
     for (const double figure : {results.resistance, results.drop, results.loadVoltage, PowerLoss(results)}) {
         if (!std::isfinite(figure))
             return CalculationFailed{EOverflow().what()};

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line of a real cable: the resistance of its nominal section as IEC 60228
-// gives it, at the conductor's temperature, and the drop from it in double.
+// gives it, at the conductor's temperature, and the drop from it in double;
+// N cables in parallel share the current (R ÷ N, X ÷ N).
 #include <cstddef>
 #include <variant>
 

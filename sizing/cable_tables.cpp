@@ -81,6 +81,28 @@ std::vector<Method> MethodList(std::string_view cell)
     return methods;
 }
 
+std::optional<double> OptionalNumber(std::string_view cell)
+{
+    if (cell.empty())
+        return std::nullopt;
+    return Number(cell);
+}
+
+Supply SupplyNamed(std::string_view cell)
+{
+    return Named<Supply>(std::array<std::string_view, 3>{"ac", "dc", "any"}, cell);
+}
+
+// "S", "S/2" or a section in mm².
+ProtectiveMinimumRow ProtectiveMinimum(double above, std::optional<double> upTo, std::string_view cell)
+{
+    if (cell == "S")
+        return {above, upTo, 1.0, 0.0};
+    if (cell == "S/2")
+        return {above, upTo, 0.5, 0.0};
+    return {above, upTo, 0.0, Number(cell)};
+}
+
 void NeedCells(const std::vector<std::string_view>& cells, std::size_t count)
 {
     if (cells.size() < count)
@@ -116,6 +138,30 @@ CableTables ReadTables()
         NeedCells(cells, 4);
         tables.conductorResistances.push_back(
             {MaterialNamed(cells[0]), static_cast<int>(Number(cells[1])), Number(cells[2]), Number(cells[3])});
+    }
+    for (const auto& cells : Records(kDisconnectionTimesCsv)) {
+        NeedCells(cells, 6);
+        if (cells[1] != "final" && cells[1] != "distribution_or_other")
+            Unreadable(cells[1]);
+        tables.disconnectionTimes.push_back({Named<Earthing>(kEarthingNames, cells[0]), cells[1] == "final",
+            Number(cells[2]), OptionalNumber(cells[3]), SupplyNamed(cells[4]), OptionalNumber(cells[5])});
+    }
+    for (const auto& cells : Records(kBreakerInstantaneousCsv)) {
+        NeedCells(cells, 4);
+        tables.breakerMultiples.push_back({cells[0], cells[1], Number(cells[2]), Number(cells[3])});
+    }
+    for (const auto& cells : Records(kFuseGatesCsv)) {
+        NeedCells(cells, 5);
+        tables.fuseGates.push_back(
+            {Number(cells[0]), Number(cells[1]), Number(cells[2]), Number(cells[3]), Number(cells[4])});
+    }
+    for (const auto& cells : Records(kProtectiveMinimumCsv)) {
+        NeedCells(cells, 3);
+        tables.protectiveMinimums.push_back(ProtectiveMinimum(Number(cells[0]), OptionalNumber(cells[1]), cells[2]));
+    }
+    for (const auto& cells : Records(kProtectiveFactorsCsv)) {
+        NeedCells(cells, 10);
+        tables.protectiveFactors.push_back({cells[0], cells[4], cells[5], cells[8], Number(cells[9])});
     }
     return tables;
 }

@@ -2,9 +2,13 @@
 #pragma once
 // The tables of standards that the program carries (see sizing/data/README.md):
 // IEC 60364-5-52 Annex B's current-carrying capacities and correction factors
-// for the ambient temperature, grouped circuits and the soil, and IEC 60228's
-// maximum conductor resistances.
+// for the ambient temperature, grouped circuits and the soil, IEC 60228's
+// maximum conductor resistances, and the facts of protection against electric
+// shock: IEC 60364-4-41's disconnection times, the instantaneous multiples of
+// IEC 60898-1's breakers, IEC 60269-1's gates of gG fuse-links, IEC 60364-5-54's
+// minimum protective conductor and its k factors.
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +71,61 @@ struct ConductorResistanceRow {
     double ohmsPerKilometre;  // the maximum at 20 °C
 };
 
+// The systems of earthing whose protection by automatic disconnection is
+// checked (IT is not).
+enum class Earthing { Tn, Tt };
+inline constexpr std::array<std::string_view, 2> kEarthingNames = {"TN", "TT"};
+
+enum class Supply { Ac, Dc, Any };
+
+// A maximum disconnection time (IEC 60364-4-41 Table 41.1, 411.3.2.3/4) for
+// u0Above < U0 <= u0UpTo.
+struct DisconnectionTimeRow {
+    Earthing earthing;
+    bool finalCircuit;             // false: a distribution circuit or one outside Table 41.1
+    double u0Above;                // V
+    std::optional<double> u0UpTo;  // none: the band is open
+    Supply supply;
+    std::optional<double> seconds;  // none: not required for protection against shock
+};
+
+// A breaker's instantaneous range, as multiples of In (IEC 60898-1) or of
+// its setting (IEC 60947-2).
+struct BreakerMultipleRow {
+    std::string_view standard;
+    std::string_view curve;  // B, C, D, or adjustable
+    double lowerMultiple;    // does not trip within 0.1 s
+    double upperMultiple;    // trips within 0.1 s
+};
+
+// The gates of a gG fuse-link (IEC 60269-1), pre-arcing currents in A.
+struct FuseGateRow {
+    double rated;
+    double noMeltingWithin10s;
+    double meltingWithin5s;
+    double noMeltingWithin100ms;
+    double meltingWithin100ms;
+};
+
+// The smallest protective conductor of the line's material for a line
+// conductor S with above < S <= upTo (IEC 60364-5-54 Table 54.2):
+// lineFraction × S + fixedSection.
+struct ProtectiveMinimumRow {
+    double above;                // mm²
+    std::optional<double> upTo;  // none: no upper end
+    double lineFraction;
+    double fixedSection;
+};
+
+// k of a protective conductor (IEC 60364-5-54 Annex A), A·√s/mm².
+struct ProtectiveFactorRow {
+    std::string_view kind;        // core_or_bunched, insulated_separate, ...
+    std::string_view insulation;  // pvc70, xlpe_epr90, ...
+    std::string_view sizeClass;   // le300, gt300 or all
+    std::string_view material;    // copper, aluminium or steel
+    double k;
+};
+
 // Every row in the order of its file.
 struct CableTables {
     std::vector<CapacityRow> capacities;
@@ -74,6 +133,11 @@ struct CableTables {
     std::vector<GroupingRow> groupingFactors;
     std::vector<SoilRow> soilFactors;
     std::vector<ConductorResistanceRow> conductorResistances;
+    std::vector<DisconnectionTimeRow> disconnectionTimes;
+    std::vector<BreakerMultipleRow> breakerMultiples;
+    std::vector<FuseGateRow> fuseGates;
+    std::vector<ProtectiveMinimumRow> protectiveMinimums;
+    std::vector<ProtectiveFactorRow> protectiveFactors;
 };
 
 // The embedded tables, read once.

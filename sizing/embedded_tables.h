@@ -10,5 +10,10 @@ extern const std::string_view kTemperatureFactorsCsv;
 extern const std::string_view kGroupingFactorsCsv;
 extern const std::string_view kSoilFactorsCsv;
 extern const std::string_view kConductorResistanceCsv;
+extern const std::string_view kDisconnectionTimesCsv;
+extern const std::string_view kBreakerInstantaneousCsv;
+extern const std::string_view kFuseGatesCsv;
+extern const std::string_view kProtectiveMinimumCsv;
+extern const std::string_view kProtectiveFactorsCsv;
 
 }  // namespace wirecalc::sizing

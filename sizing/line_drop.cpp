@@ -10,7 +10,7 @@ double LineDrop(const LineLoad& load, const LineInputs& inputs)
 {
     const double cosine = inputs.powerFactor;
     const double sine = std::sqrt(1.0 - cosine * cosine);
-    const double reactance = inputs.reactance / 1000.0;
+    const double reactance = inputs.reactance / 1000.0 / load.parallel;
     const double resistive = load.resistance * cosine;
     if (inputs.phases == 3) {
         const double reactive = reactance * load.length * sine;

@@ -10,10 +10,12 @@ struct LineLoad {
     double length = 0.0;      // m
     double current = 0.0;     // A
     double conductors = 2.0;  // in the loop on one phase
+    double parallel = 1.0;    // equal cables per phase, sharing the current
 };
 
 // I × (R × cos φ + n × X × L × sin φ) on one phase, √3 × I × (R × cos φ +
-// X × L × sin φ) on three, X in Ω/m, in double.
+// X × L × sin φ) on three, X in Ω/m ÷ the cables in parallel, in double (R is
+// the line's, its cables in parallel already counted).
 double LineDrop(const LineLoad& load, const LineInputs& inputs);
 
 }  // namespace wirecalc::sizing

@@ -9,6 +9,7 @@
 #include "calc/form_start.h"
 #include "sizing/installation.h"
 #include "sizing/protection.h"
+#include "sizing/shock_protection.h"
 
 namespace wirecalc::sizing {
 
@@ -33,11 +34,22 @@ struct LineInputs {
     std::optional<InstallationRequest> installation;  // its factors are looked up for `insulation`
     std::optional<OverloadDevice> device;             // only with an installation
     std::optional<FaultLevel> fault;
+    std::optional<ShockProtection> shock;  // automatic disconnection is checked
+    int parallel = 1;                      // equal cables per phase (IEC 60364-5-52, 523.7)
+    // A choice: up to this many cables when one is not enough, each of at
+    // most maxSection mm².
+    int maxParallel = 1;
+    std::optional<double> maxSection;
     bool chooseSection = false;  // the section is chosen; `numbers`' section is not used
 };
 
 // The criteria of a section choice, as bits.
-enum Criterion : unsigned { kDropCriterion = 1, kCapacityCriterion = 2, kShortCircuitCriterion = 4 };
+enum Criterion : unsigned {
+    kDropCriterion = 1,
+    kCapacityCriterion = 2,
+    kShortCircuitCriterion = 4,
+    kDisconnectionCriterion = 8
+};
 
 // The criteria the inputs ask to check.
 unsigned CriteriaAsked(const LineInputs& inputs);

@@ -6,7 +6,9 @@ namespace wirecalc::sizing {
 bool Sound(const LineResults& results)
 {
     return (!results.capacity || results.capacity->failed == 0) &&
-        (!results.shortCircuit || results.shortCircuit->met) && (!results.dropCheck || results.dropCheck->met);
+        (!results.shortCircuit || results.shortCircuit->met) && (!results.dropCheck || results.dropCheck->met) &&
+        (!results.disconnection || results.disconnection->met) &&
+        (!results.protectiveConductor || results.protectiveConductor->met);
 }
 
 std::optional<double> DropPercent(const LineResults& results)

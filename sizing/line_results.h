@@ -7,6 +7,7 @@
 #include "sizing/installation.h"
 #include "sizing/line_inputs.h"
 #include "sizing/nominal_sections.h"
+#include "sizing/operating_current.h"
 
 namespace wirecalc::sizing {
 
@@ -39,6 +40,37 @@ struct ShortCircuitCheck {
     bool met = false;
 };
 
+// Automatic disconnection (IEC 60364-4-41, 411.4.4 and 411.5): the loop of
+// the line's conductors and, with Ze, of the supply, against Ia; in TT with an
+// RCD, RA × IΔn against 50 V instead.
+struct DisconnectionCheck {
+    Earthing earthing = Earthing::Tn;
+    double lineToEarth = 0.0;  // U0, V
+    RequiredTime time;
+    std::optional<OperatingCurrent> current;  // none: TT with an RCD, or no time required
+    std::optional<double> externalLoop;       // Ze, Ω; none: the conventional method
+    double voltageFactor = 1.0;
+    double lineLoop = 0.0;               // Ω, line and protective conductors, ÷ the cables in parallel
+    double loopImpedance = 0.0;          // Zs = Ze + lineLoop; lineLoop in the conventional method
+    double maxLoopImpedance = 0.0;       // c × U0 ÷ Ia, 0.8 × that in the conventional method
+    double faultCurrent = 0.0;           // at the far end: c × U0 ÷ Zs (0.8 c U0 ÷ lineLoop conventionally), A
+    std::optional<double> maxLength;     // m, the longest line of this section that disconnects in time
+    std::optional<double> touchVoltage;  // RA × IΔn, V (TT with an RCD)
+    bool met = false;
+};
+
+// The protective conductor: Table 54.2's, or the one given, checked by the
+// adiabatic formula S ≥ √(I² t) ÷ k.
+struct ProtectiveConductorCheck {
+    std::size_t index = 0;  // in kNominalSections
+    bool given = false;
+    double letThrough = 0.0;  // I² t, A²s
+    double seconds = 0.0;     // t, none (0) when the device's I²t was given
+    double k = 0.0;
+    double minimum = 0.0;  // mm²
+    bool met = true;
+};
+
 struct DropCheck {
     double limit = 0.0;  // percent
     bool met = false;
@@ -69,12 +101,14 @@ struct LineResults {
     std::optional<double> conductorTemperature;  // none: the window's constants, about 20 °C
     double reactance = kDefaultReactance;
     double powerFactor = 1.0;
+    int parallel = 1;      // cables per phase
     unsigned checked = 0;  // Criterion bits of the checks made
     // A chosen section: the candidate before it (none: the smallest was
     // chosen) with its drop when it could be computed, and the criteria and
     // capacity rules that candidate failed.
     bool chosen = false;
     std::optional<std::size_t> smallerSection;
+    int smallerParallel = 1;
     std::optional<double> smallerDrop;
     std::optional<CapacityCheck> smallerCapacity;
     unsigned limitedBy = 0;
@@ -83,6 +117,8 @@ struct LineResults {
     std::optional<CapacityCheck> capacity;
     std::optional<ShortCircuitCheck> shortCircuit;
     std::optional<DropCheck> dropCheck;
+    std::optional<DisconnectionCheck> disconnection;
+    std::optional<ProtectiveConductorCheck> protectiveConductor;
 };
 
 // Every check made was met.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "sizing/cable_line.h"
+#include "sizing/capacity_check.h"
 #include "sizing/line_checks.h"
 #include "sizing/section_choice.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 bool ChecksAnything(const LineInputs& inputs)
 {
-    return inputs.chooseSection || CriteriaAsked(inputs) != 0 || inputs.device;
+    return inputs.chooseSection || CriteriaAsked(inputs) != 0 || inputs.device || inputs.parallel > 1;
 }
 
 // A check made from the window's start values or from no load at all would
@@ -41,20 +42,23 @@ double TypedArea(const LineInputs& inputs)
 
 SizingOutcome SizeLine(const LineInputs& inputs)
 {
-    std::optional<Installation> installation;
-    if (inputs.installation) {
-        std::variant<Installation, InstallationRefusal> resolved =
-            ResolveInstallation(*inputs.installation, inputs.insulation);
-        if (auto* refusal = std::get_if<InstallationRefusal>(&resolved))
-            return *refusal;
-        installation = std::get<Installation>(resolved);
-    }
+    std::variant<std::optional<Installation>, InstallationRefusal> resolved = LineInstallation(inputs, inputs.parallel);
+    if (auto* refusal = std::get_if<InstallationRefusal>(&resolved))
+        return *refusal;
+    const std::optional<Installation>& installation = std::get<std::optional<Installation>>(resolved);
     if (ChecksAnything(inputs)) {
         if (std::optional<InputRefusal> refusal = RefuseLoad(inputs))
             return *refusal;
     }
+    std::optional<DisconnectionBasis> disconnection;
+    if (inputs.shock) {
+        std::variant<DisconnectionBasis, DisconnectionRefusal> prepared = PrepareDisconnection(inputs);
+        if (auto* refusal = std::get_if<DisconnectionRefusal>(&prepared))
+            return *refusal;
+        disconnection = std::get<DisconnectionBasis>(std::move(prepared));
+    }
     if (inputs.chooseSection)
-        return ChooseSection(inputs, installation);
+        return ChooseSection(inputs, disconnection);
 
     LineResults results;
     if (RealCable(inputs)) {
@@ -74,7 +78,7 @@ SizingOutcome SizeLine(const LineInputs& inputs)
             return std::move(*failed);
         results = std::get<LineResults>(std::move(outcome));
     }
-    CheckLine(inputs, installation, results);
+    CheckLine(inputs, installation, disconnection, results);
     return results;
 }
 

@@ -13,8 +13,9 @@
 namespace wirecalc::sizing {
 
 // The line of the inputs, or with chooseSection the smallest candidate that
-// passes the maximum drop, the capacity (with the overload device) and the
-// short circuit, whichever are asked for. Whenever anything is checked the
+// passes the maximum drop, the capacity (with the overload device), the
+// short circuit and automatic disconnection, whichever are asked for, with
+// the fewest cables in parallel (up to maxParallel). Whenever anything is checked the
 // length, voltage and current must be typed and above 0. A real cable
 // (RealCable) has a nominal section (TakeNominalSection) and IEC 60228's
 // resistance; any other line the window's resistivities and figures.

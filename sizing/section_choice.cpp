@@ -16,6 +16,8 @@ bool Candidate(const LineInputs& inputs, const std::optional<Installation>& inst
     const Material material = inputs.choices.material;
     if (!MaximumResistanceAt20(material, index))
         return false;
+    if (inputs.maxSection && NominalArea(index) > *inputs.maxSection)
+        return false;
     return !installation ||
         TabulatedCapacity(
             material, inputs.insulation, LoadedConductors(inputs), installation->method, NominalArea(index))
@@ -30,59 +32,71 @@ std::variant<LineResults, CalculationFailed> LineOf(LineInputs& inputs, std::siz
     return WindowLine(inputs);
 }
 
+// The candidate tried last, and what it met.
+struct Tried {
+    std::optional<std::size_t> section;
+    int parallel = 1;
+    std::optional<double> drop;
+    unsigned met = 0;
+    std::optional<CapacityCheck> capacity;
+    std::optional<DisconnectionCheck> disconnection;
+};
+
 }  // namespace
 
-SizingOutcome ChooseSection(const LineInputs& given, const std::optional<Installation>& installation)
+SizingOutcome ChooseSection(const LineInputs& given, const std::optional<DisconnectionBasis>& disconnection)
 {
     LineInputs inputs = given;
     inputs.choices.entry = SectionEntry::Area;
     inputs.typed[std::size_t(FormNumber::Section)] = true;
     const unsigned asked = CriteriaAsked(inputs);
-    std::optional<std::size_t> previous;
-    std::optional<double> previousDrop;
-    unsigned previousMet = 0;
-    std::optional<CapacityCheck> previousCapacity;
+    Tried previous;
     std::optional<CalculationFailed> lastFailure;
-    std::optional<std::size_t> largest;
-    unsigned largestMet = 0;
-    for (std::size_t index = 0; index < kNominalSections.size(); ++index) {
-        if (!Candidate(inputs, installation, index))
-            continue;
-        std::variant<LineResults, CalculationFailed> outcome = LineOf(inputs, index);
-        if (auto* failed = std::get_if<CalculationFailed>(&outcome)) {
-            lastFailure = std::move(*failed);
-            previous = index;
-            previousDrop.reset();
-            previousMet = 0;
-            previousCapacity.reset();
-            continue;
+    std::optional<Tried> largest;
+    for (int parallel = 1; parallel <= given.maxParallel; ++parallel) {
+        std::variant<std::optional<Installation>, InstallationRefusal> resolved = LineInstallation(inputs, parallel);
+        if (auto* refusal = std::get_if<InstallationRefusal>(&resolved)) {
+            if (parallel == 1)
+                return *refusal;
+            break;  // more cables than the grouping table counts
         }
-        LineResults& results = std::get<LineResults>(outcome);
-        CheckLine(inputs, installation, results);
-        const unsigned met = CriteriaMet(results);
-        if ((met & asked) == asked) {
-            results.chosen = true;
-            results.nominal = TakenSection{index, SectionTaking::Nominal, NominalArea(index)};
-            results.smallerSection = previous;
-            results.smallerDrop = previousDrop;
-            results.smallerCapacity = previousCapacity;
-            if (previous) {
-                results.limitedBy = asked & ~previousMet;
-                if ((results.limitedBy & kCapacityCriterion) && previousCapacity)
-                    results.limitingRules = previousCapacity->failed & kSectionRules;
+        const std::optional<Installation>& installation = std::get<std::optional<Installation>>(resolved);
+        inputs.parallel = parallel;
+        for (std::size_t index = 0; index < kNominalSections.size(); ++index) {
+            if (!Candidate(inputs, installation, index))
+                continue;
+            std::variant<LineResults, CalculationFailed> outcome = LineOf(inputs, index);
+            if (auto* failed = std::get_if<CalculationFailed>(&outcome)) {
+                lastFailure = std::move(*failed);
+                previous = Tried{index, parallel, std::nullopt, 0, std::nullopt, std::nullopt};
+                continue;
             }
-            return results;
+            LineResults& results = std::get<LineResults>(outcome);
+            CheckLine(inputs, installation, disconnection, results);
+            const unsigned met = CriteriaMet(results);
+            if ((met & asked) == asked) {
+                results.chosen = true;
+                results.nominal = TakenSection{index, SectionTaking::Nominal, NominalArea(index)};
+                results.smallerSection = previous.section;
+                results.smallerParallel = previous.parallel;
+                results.smallerDrop = previous.drop;
+                results.smallerCapacity = previous.capacity;
+                if (previous.section) {
+                    results.limitedBy = asked & ~previous.met;
+                    if ((results.limitedBy & kCapacityCriterion) && previous.capacity)
+                        results.limitingRules = previous.capacity->failed & kSectionRules;
+                }
+                return results;
+            }
+            previous = Tried{index, parallel, results.drop, met, results.capacity, results.disconnection};
+            largest = previous;
         }
-        previous = index;
-        previousDrop = results.drop;
-        previousMet = met;
-        previousCapacity = results.capacity;
-        largest = index;
-        largestMet = met;
     }
     if (!largest && lastFailure)
         return *lastFailure;
-    return NoneEnough{asked & ~largestMet, largest.value_or(0)};
+    if (!largest)
+        return NoneEnough{asked, 0, 1, std::nullopt};
+    return NoneEnough{asked & ~largest->met, *largest->section, largest->parallel, largest->disconnection};
 }
 
 }  // namespace wirecalc::sizing

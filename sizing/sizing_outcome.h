@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <variant>
 
+#include "sizing/disconnection_check.h"
 #include "sizing/installation.h"
 #include "sizing/line_results.h"
 #include "sizing/window_line.h"
@@ -14,7 +15,9 @@ namespace wirecalc::sizing {
 // largest one computed.
 struct NoneEnough {
     unsigned failing = 0;
-    std::size_t largest = 0;  // in kNominalSections
+    std::size_t largest = 0;                          // in kNominalSections
+    int parallel = 1;                                 // of the largest, cables per phase
+    std::optional<DisconnectionCheck> disconnection;  // of the largest
 };
 
 // A number of the form that a check cannot be made from.
@@ -30,6 +33,7 @@ struct InputRefusal {
 };
 
 // LineResults may still hold a failed design (Sound() is false).
-using SizingOutcome = std::variant<LineResults, CalculationFailed, NoneEnough, InputRefusal, InstallationRefusal>;
+using SizingOutcome =
+    std::variant<LineResults, CalculationFailed, NoneEnough, InputRefusal, InstallationRefusal, DisconnectionRefusal>;
 
 }  // namespace wirecalc::sizing

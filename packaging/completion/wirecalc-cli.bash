@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for wirecalc-cli: its options, and the fixed values of
 # --entry, --material, --conductors, --phases, --installation, --insulation,
-# --arrangement, --device-type and --delimiter, after "=" or as the next word.
+# --arrangement, --device-type, --earthing, --circuit, --curve and
+# --delimiter, after "=" or as the next word.
 
 _wirecalc_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev="" prefix=""
@@ -27,10 +28,15 @@ _wirecalc_cli() {
         --insulation) values="pvc xlpe" ;;
         --arrangement) values="bunched single-layer-wall single-layer-perforated-tray" ;;
         --device-type) values="breaker fuse" ;;
+        --earthing) values="TN TT" ;;
+        --circuit) values="final distribution" ;;
+        --curve) values="B C D" ;;
         --delimiter) values=", \\\\; tab" ;;  # ";" offered escaped, as the shell needs it
         --length | --voltage | --current | --section | --max-drop | --power-factor | --temperature | \
             --reactance | --ambient | --circuits | --soil-resistivity | --protective-device | \
-            --fault-current | --fault-time)
+            --fault-current | --fault-time | --disconnection-current | --disconnection-time | --rcd | \
+            --earth-electrode-resistance | --earth-loop-impedance | --voltage-factor | --protective-conductor | \
+            --let-through | --parallel | --max-parallel | --max-section)
             COMPREPLY=()
             return
             ;;
@@ -44,6 +50,9 @@ _wirecalc_cli() {
             --entry= --material= --conductors= --phases= --power-factor= --temperature= --max-drop=
             --reactance= --installation= --insulation= --ambient= --circuits= --arrangement=
             --soil-resistivity= --protective-device= --device-type= --fault-current= --fault-time=
+            --earthing= --circuit= --curve= --disconnection-current= --disconnection-time= --rcd=
+            --earth-electrode-resistance= --earth-loop-impedance= --voltage-factor= --protective-conductor=
+            --let-through= --parallel= --max-parallel= --max-section=
             --batch --no-header --delimiter= --exact --locale --help -h --version" -- "$cur")
         # An option that takes a value waits for it right after its "=".
         if ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]]; then

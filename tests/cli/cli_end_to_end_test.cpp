@@ -19,7 +19,9 @@ const std::string kHeader = "length,voltage,current,section,entry,material,condu
 const std::string kOutputHeader = kHeader + ",resistance,drop,load_voltage,drop_percent,power_loss,error\r\n";
 const std::string kAllColumns = kHeader +
     ",max_drop,phases,power_factor,temperature,installation,insulation,ambient,circuits,arrangement,soil_resistivity,"
-    "protective_device,device_type,reactance,fault_current,fault_time";
+    "protective_device,device_type,reactance,fault_current,fault_time,earthing,circuit,curve,disconnection_current,"
+    "disconnection_time,rcd,earth_electrode_resistance,earth_loop_impedance,voltage_factor,protective_conductor,"
+    "let_through,parallel,max_parallel,max_section";
 const std::string kTryHelp = "Try 'wirecalc-cli --help' for more information.\n";
 // The conditions of a drop computed as the window computes it.
 const std::string kWindowConditions = "conductor temp.:    20.000 deg C (the window's constants)\n"
@@ -31,11 +33,15 @@ const std::string kGivenSectionBasis =
     "resistance basis:   the window's resistivity, not a real cable's: IEC 60228 gives 5.857 % more for this "
     "section (give --installation to size a real cable)\n"
     "reactance:          0.080 mOhm/m (no part in the drop at power factor 1)\n";
+// Protection against electric shock, unchecked without an earthing system.
+const std::string kShockNotChecked = "not checked:        protection against electric shock (automatic disconnection) "
+                                     "(give --earthing to check it: TN or TT; IT systems are not covered)\n";
 // The checks a line sized or checked by its drop alone leaves unmade.
 const std::string kOnlyTheDropChecked =
     "not checked:        the capacity (give --installation to check it)\n"
     "not checked:        the overload protection (give --protective-device to check it)\n"
-    "not checked:        the short circuit (give --fault-current to check it)\n";
+    "not checked:        the short circuit (give --fault-current to check it)\n" +
+    kShockNotChecked;
 
 // The conditions of a real PVC cable's drop, at the insulation's limit of
 // 70 degC, from IEC 60228's maximum at 20 degC (sizing/data/conductor-resistance.csv,
@@ -231,7 +237,7 @@ const RunCase kRunCases[] = {
         "ambient_factor;grouping_factor;soil_factor;capacity;capacity_use;resistance;drop;load_voltage;drop_percent;"
         "power_loss;conductor_temperature;resistance_20c;not_checked;error\r\n"
         "300;230;63;C;10,000;;capacity;I_B<=Iz;63,000;1,000;1,000;;63,000;100,000;1,314;82,767;147,230;35,986;5214,302;"
-        "70,000;1,830;max_drop protective_device fault_current;\r\n",
+        "70,000;1,830;max_drop protective_device fault_current earthing;\r\n",
         ""},
     // --locale keeps the locale's separators, also a "." and "," in a ";" table.
     {"batch_semicolons_with_a_point_locale", {"--batch", "--locale"}, "length;voltage;current;section\n100;;;\n", 0,
@@ -523,7 +529,8 @@ const RunCase kRunCases[] = {
         "smaller section:    16.000 mm2, drop 1.376 V\n" +
             PvcCableConditions("0.727") + CapacityInAir("112.000", "89.286") +
             "not checked:        the overload protection (give --protective-device to check it)\n"
-            "not checked:        the short circuit (give --fault-current to check it)\n",
+            "not checked:        the short circuit (give --fault-current to check it)\n" +
+            kShockNotChecked,
         ""},
     // 4 mm2 Cu at 70 degC: 4.61 x 1.1965 = 5.5159 Ohm/km; x 2 x 10 m =
     // 0.110317 Ohm; 30 A drop 3.310 V (1.439 %), loss 99.286 W. The 40 A
@@ -541,7 +548,8 @@ const RunCase kRunCases[] = {
             PvcCableConditions("4.610") + CapacityInAir("36.000", "83.333") +
             "device I2:          64.000 A (1.45 x Iz = 52.200 A)\n"
             "not checked:        the drop (give --max-drop to check it)\n"
-            "not checked:        the short circuit (give --fault-current to check it)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n" +
+            kShockNotChecked +
             "design:             failed: overload protection failed: the device's rated current is above the "
             "capacity\n"
             "design:             failed: overload protection failed: the device's conventional operating current "
@@ -565,7 +573,8 @@ const RunCase kRunCases[] = {
             PvcCableConditions("7.410") + CapacityInAir("27.000", "74.074") +
             "not checked:        the drop (give --max-drop to check it)\n"
             "not checked:        the overload protection (give --protective-device to check it)\n"
-            "not checked:        the short circuit (give --fault-current to check it)\n",
+            "not checked:        the short circuit (give --fault-current to check it)\n" +
+            kShockNotChecked,
         ""},
     {"area_between_nominal_sections_takes_the_smaller",
         {"--section=3", "--installation=C", "--length=10", "--voltage=230", "--current=20"}, "", 0,
@@ -578,7 +587,8 @@ const RunCase kRunCases[] = {
             PvcCableConditions("7.410") + CapacityInAir("27.000", "74.074") +
             "not checked:        the drop (give --max-drop to check it)\n"
             "not checked:        the overload protection (give --protective-device to check it)\n"
-            "not checked:        the short circuit (give --fault-current to check it)\n",
+            "not checked:        the short circuit (give --fault-current to check it)\n" +
+            kShockNotChecked,
         ""},
     // Sized for its current alone, a long line is chosen whatever its drop,
     // and the output says the drop was not checked: 10 mm2 carries 63 A
@@ -600,7 +610,8 @@ const RunCase kRunCases[] = {
             PvcCableConditions("1.830") + CapacityInAir("63.000", "100.000") +
             "device I2:          91.350 A (1.45 x Iz = 91.350 A)\n"
             "not checked:        the drop (give --max-drop to check it)\n"
-            "not checked:        the short circuit (give --fault-current to check it)\n",
+            "not checked:        the short circuit (give --fault-current to check it)\n" +
+            kShockNotChecked,
         ""},
     // A fuse's I2 decides. Aluminium PVC, 3 loaded conductors, method D1
     // (current-capacity.csv): 150 mm2 169 A, 185 mm2 190 A; the ground's
@@ -633,7 +644,8 @@ const RunCase kRunCases[] = {
             "capacity use:       78.947 %\n"
             "device I2:          256.000 A (1.45 x Iz = 275.500 A)\n"
             "not checked:        the drop (give --max-drop to check it)\n"
-            "not checked:        the short circuit (give --fault-current to check it)\n",
+            "not checked:        the short circuit (give --fault-current to check it)\n" +
+            kShockNotChecked,
         ""},
     // A fault level alone chooses the section: 6 kA for 0.4 s needs
     // 6000 x sqrt(0.4) / 115 = 32.998 mm2 of copper PVC: 35 mm2.
@@ -653,7 +665,8 @@ const RunCase kRunCases[] = {
             "short circuit min.: 32.998 mm2 (k = 115.000): met\n"
             "not checked:        the drop (give --max-drop to check it)\n"
             "not checked:        the capacity (give --installation to check it)\n"
-            "not checked:        the overload protection (give --protective-device to check it)\n",
+            "not checked:        the overload protection (give --protective-device to check it)\n" +
+            kShockNotChecked,
         ""},
     {"ambient_outside_the_table", {"--installation=C", "--ambient=65"}, "", 2, "",
         "wirecalc-cli: --ambient: '65' is above the table: no temperature factor for PVC above 60 deg C\n" + kTryHelp},
@@ -671,13 +684,13 @@ const RunCase kRunCases[] = {
         // 20 A: 1.5 mm2 carries 19.5 A, 2.5 mm2 27 A (74.074 %); 2.5 mm2 at
         // 70 degC 0.177321 Ohm over 2 x 10 m, drop 3.546 V, loss 70.929 W.
         "10,230,20,C,,,,2.500,,capacity,I_B<=Iz,27.000,1.000,1.000,,27.000,74.074,,,0.177,3.546,226.450,1.542,70.929,"
-        "70.000,7.410,max_drop protective_device fault_current,\r\n"
+        "70.000,7.410,max_drop protective_device fault_current earthing,\r\n"
         "10,230,20,C,30,,,,,,,,,,,,,,,,,,,,,,,line 3: circuits: '30' is beyond the table: no grouping factor for "
         "more than 20 circuits\r\n"
         // 6 kA for 0.4 s: 6000 x sqrt(0.4) / 115 = 32.998 mm2, so 35 mm2
         // (138 A, 7.246 % used); 0.0125393 Ohm, drop 0.125 V, loss 1.254 W.
         "10,230,10,C,,6,0.4,35.000,,short_circuit,,138.000,1.000,1.000,,138.000,7.246,32.998,115.000,0.013,0.125,"
-        "229.870,0.055,1.254,70.000,0.524,max_drop protective_device,\r\n"
+        "229.870,0.055,1.254,70.000,0.524,max_drop protective_device earthing,\r\n"
         "10,230,2000,C,,,,,,,,,,,,,,,,,,,,,,,,no standard section up to 300 mm2 is enough: at 300 mm2 the capacity "
         "fails\r\n",
         "wirecalc-cli: line 3: circuits: '30' is beyond the table: no grouping factor for more than 20 circuits\n"
@@ -700,11 +713,12 @@ const RunCase kRunCases[] = {
         "table_capacity,ambient_factor,grouping_factor,soil_factor,capacity,capacity_use,resistance,drop,load_voltage,"
         "drop_percent,power_loss,conductor_temperature,resistance_20c,not_checked,error\r\n"
         "100,230,40,4,3,C,,,,,36.000,1.000,1.000,,36.000,111.111,1.103,44.127,185.870,19.186,\"1,765.077\",70.000,"
-        "4.610,protective_device fault_current,the load current is above the capacity: the cable would overheat; the "
+        "4.610,protective_device fault_current earthing,the load current is above the capacity: the cable would "
+        "overheat; the "
         "drop is above the maximum: choose a larger section or a shorter line\r\n"
         // 10 m: 0.110317 Ohm, 30 A drop 3.310 V (1.439 %), within both.
         "10,230,30,4,3,C,,,,,36.000,1.000,1.000,,36.000,83.333,0.110,3.310,226.690,1.439,99.286,70.000,4.610,"
-        "protective_device fault_current,\r\n",
+        "protective_device fault_current earthing,\r\n",
         "wirecalc-cli: 1 of 2 rows failed\n"},
     {"max_drop_at_100", {"--max-drop=100"}, "", 2, "",
         "wirecalc-cli: --max-drop: '100' is not a percent above 0 and below 100\n" + kTryHelp},
@@ -757,13 +771,13 @@ const RunCase kRunCases[] = {
         "length,voltage,current,entry,max_drop,phases,power_factor,temperature,chosen_section,chosen_diameter,"
         "limited_by,resistance,drop,load_voltage,drop_percent,power_loss,conductor_temperature,not_checked,error\r\n"
         "50,230,16,,3,,,,6.000,,drop,0.292,4.667,225.330,2.029,74.667,20.000,installation protective_device "
-        "fault_current,\r\n"
+        "fault_current earthing,\r\n"
         "50,400,32,diameter,2,3,0.9,70,10.000,3.568,drop,0.105,5.319,394.680,1.330,321.619,70.000,installation "
-        "protective_device fault_current,\r\n"
+        "protective_device fault_current earthing,\r\n"
         "5000,230,160,,0.001,,,,,,,,,,,,,,no standard section up to 630 mm2 keeps the drop within the maximum\r\n"
         "50,230,16,,3,2,,,,,,,,,,,,,line 5: phases: '2' is not 1 or 3\r\n"
         "50,230,16,,3,,0.9,,4.000,,drop,0.438,6.356,223.640,2.763,112.000,20.000,installation protective_device "
-        "fault_current,\r\n"
+        "fault_current earthing,\r\n"
         "50,230,16,,150,,,,,,,,,,,,,,line 7: max_drop: '150' is not a percent above 0 and below 100\r\n"
         "50,230,16,,3,,,300,,,,,,,,,,,line 8: temperature: '300' is not a temperature from -60 to 250 (deg C)\r\n"
         "50,230,16,3,,,,,,,,,,,,,,,\"line 9: expected 8 cells, found 4\"\r\n",
@@ -784,6 +798,118 @@ const RunCase kRunCases[] = {
     {"version", {"--version"}, "", 0, "wirecalc-cli " WIRECALC_PROJECT_VERSION "\n", ""},
     {"batch_refuses_values", {"--batch", "--length=2"}, "", 2, "",
         "wirecalc-cli: --length cannot be used with --batch: each row gives its own values\n" + kTryHelp},
+
+    // Automatic disconnection, worked by hand from sizing/data. A type D 32 A
+    // breaker trips within 0.1 s from 20 x 32 = 640 A; conventionally the
+    // origin keeps 0.8 x 230 = 184 V. 6 mm2 with its 6 mm2 protective
+    // conductor (Table 54.2): R = 2 x 3.08 x 1.1965 / 1000 x 40 = 0.294818
+    // Ohm, X = 2 x 0.00008 x 40 = 0.0064, loop 0.294887 x 640 = 188.7 V > 184 V.
+    // 10 mm2: R = 2 x 1.83 x 1.1965 / 1000 x 40 = 0.1751676, loop 0.1752845
+    // Ohm, x 640 = 112.182 V; max. Zs 184 / 640 = 0.2875 Ohm; max. length
+    // 0.2875 / (0.1752845 / 40) = 65.608 m. Drop 25 x 0.1751676 = 4.379 V.
+    {"disconnection_decides_the_section",
+        {"--length=40", "--voltage=230", "--current=25", "--max-drop=5", "--installation=C", "--protective-device=32",
+            "--curve=D", "--earthing=TN"},
+        "", 0,
+        "section:            10.000 mm2\n"
+        "limited by:         disconnection\n"
+        "resistance:         0.175 Ohm\n"
+        "drop:               4.379 V\n"
+        "load voltage:       225.620 V\n"
+        "drop percent:       1.904 %\n"
+        "drop limit:         5.000 %: met\n"
+        "power loss:         109.480 W\n"
+        "smaller section:    6.000 mm2, drop 7.370 V\n" +
+            PvcCableConditions("1.830") + CapacityInAir("63.000", "39.683") +
+            "device I2:          46.400 A (1.45 x Iz = 91.350 A)\n"
+            "earthing:           TN, U0 230.000 V\n"
+            "disconnection time: 0.400 s (IEC 60364-4-41 Table 41.1: TN, a final circuit up to 32 A, U0 above "
+            "120.000 V up to 230.000 V)\n"
+            "operating current:  640.000 A (Ia: type D breaker: 20.000 x In, IEC 60898-1's instantaneous trip within "
+            "0.1 s)\n"
+            "earth loop Ze:      conventional: origin at 0.8 U0\n"
+            "line loop:          0.175 Ohm (line and protective conductor at 70.000 deg C)\n"
+            "loop impedance Zs:  0.175 Ohm (the line's loop alone)\n"
+            "max. Zs:            0.287 Ohm (0.8 x 1.000 x U0 / Ia)\n"
+            "disconnection:      met (Zs x Ia = 112.182 V <= 184.000 V)\n"
+            "max. length:        65.608 m\n"
+            "protective cond.:   10.000 mm2 (Table 54.2)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n",
+        ""},
+    // Ze 0.4 Ohm alone is above 230 / 640 = 0.359 Ohm.
+    {"disconnection_no_section_with_ze",
+        {"--length=40", "--voltage=230", "--current=25", "--max-drop=5", "--installation=C", "--protective-device=32",
+            "--curve=D", "--earthing=TN", "--earth-loop-impedance=0.4"},
+        "", 1, "",
+        "wirecalc-cli: no standard section up to 300 mm2 is enough: at 300 mm2 disconnection fails; Ze 0.400 Ohm "
+        "alone is above the largest loop impedance the device allows, 0.359 Ohm, so no section can pass "
+        "disconnection: use a lower instantaneous multiple, a smaller device, or an RCD\n"},
+    // A 2.5/1.5 mm2 twin-and-earth cable, 30 m, B16, Ze 0.35 Ohm: R = (7.41 +
+    // 12.1) x 1.1965 / 1000 x 30 = 0.700311, X = 0.0048, loop 0.700328 Ohm,
+    // Zs 1.050328 Ohm; Ia = 5 x 16 = 80 A, max. Zs 230 / 80 = 2.875 Ohm, Zs x
+    // Ia = 84.026 V; max. length (2.875 - 0.35) / (0.700328 / 30) = 108.164 m.
+    // Fault current 230 / 1.050328 = 218.979 A for 0.1 s: sqrt(218.979^2 x
+    // 0.1) / 115 = 0.602 mm2. Line: 7.41 x 1.1965 x 2 x 0.03 = 0.531975 Ohm,
+    // 10 A drop 5.320 V.
+    {"twin_and_earth_cable_on_a_b16",
+        {"--length=30", "--voltage=230", "--current=10", "--section=2.5", "--installation=C", "--protective-device=16",
+            "--curve=B", "--earthing=TN", "--earth-loop-impedance=0.35", "--protective-conductor=1.5"},
+        "", 0,
+        "resistance:         0.532 Ohm\n"
+        "drop:               5.320 V\n"
+        "load voltage:       224.680 V\n"
+        "drop percent:       2.313 %\n"
+        "power loss:         53.196 W\n" +
+            PvcCableConditions("7.410") + CapacityInAir("27.000", "37.037") +
+            "device I2:          23.200 A (1.45 x Iz = 39.150 A)\n"
+            "earthing:           TN, U0 230.000 V\n"
+            "disconnection time: 0.400 s (IEC 60364-4-41 Table 41.1: TN, a final circuit up to 32 A, U0 above "
+            "120.000 V up to 230.000 V)\n"
+            "operating current:  80.000 A (Ia: type B breaker: 5.000 x In, IEC 60898-1's instantaneous trip within "
+            "0.1 s)\n"
+            "earth loop Ze:      0.350 Ohm (given)\n"
+            "line loop:          0.700 Ohm (line and protective conductor at 70.000 deg C)\n"
+            "loop impedance Zs:  1.050 Ohm (Ze + line loop)\n"
+            "max. Zs:            2.875 Ohm (1.000 x U0 / Ia)\n"
+            "disconnection:      met (Zs x Ia = 84.026 V <= 230.000 V)\n"
+            "max. length:        108.164 m\n"
+            "protective cond.:   1.500 mm2 (given): adiabatic minimum 0.602 mm2 (I 218.979 A, t 0.100 s, k "
+            "115.000): met\n"
+            "not checked:        the drop (give --max-drop to check it)\n"
+            "not checked:        the short circuit (give --fault-current to check it)\n",
+        ""},
+    {"fuse_at_0_4_s_needs_its_operating_current",
+        {"--length=30", "--voltage=230", "--current=10", "--section=2.5", "--installation=C", "--protective-device=16",
+            "--device-type=fuse", "--earthing=TN"},
+        "", 2, "",
+        "wirecalc-cli: --disconnection-current: is needed: IEC 60269-1 gives a gG fuse's gate at 5 s only, and "
+        "0.4 s is required; give the current that melts the fuse in that time from the maker's curve\n" +
+            kTryHelp},
+    // TN, C16: Ia = 160 A, conventional max. Zs 184 / 160 = 1.15 Ohm; 2.5 mm2
+    // with its 2.5 mm2 protective conductor, 30 m: R = 2 x 7.41 x 1.1965 / 1000
+    // x 30 = 0.531975, loop 0.531986 Ohm; max. length 1.15 / (0.531986 / 30)
+    // = 64.851 m. TT with a 30 mA RCD: 0.2 s (U0 230 V), RA x IdN = 100 x 0.03
+    // = 3 V. Without RA the row fails.
+    {"batch_disconnection_columns", {"--batch"},
+        "length,voltage,current,section,installation,protective_device,earthing,rcd,earth_electrode_resistance\n"
+        "30,230,10,2.5,C,16,TN,,\n"
+        "30,230,10,2.5,C,,TT,30,100\n"
+        "30,230,10,2.5,C,,TT,30,\n",
+        1,
+        "length,voltage,current,section,installation,protective_device,earthing,rcd,earth_electrode_resistance,"
+        "chosen_section,chosen_diameter,limited_by,capacity_rule,table_capacity,ambient_factor,grouping_factor,"
+        "soil_factor,capacity,capacity_use,device_i2,resistance,drop,load_voltage,drop_percent,power_loss,"
+        "conductor_temperature,resistance_20c,not_checked,pe_section,loop_impedance,max_loop_impedance,"
+        "operating_current,required_time,max_length,touch_voltage,error\r\n"
+        "30,230,10,2.5,C,16,TN,,,,,,,27.000,1.000,1.000,,27.000,37.037,23.200,0.532,5.320,224.680,2.313,53.196,"
+        "70.000,7.410,max_drop fault_current,2.500,0.532,1.150,160.000,0.400,64.851,,\r\n"
+        "30,230,10,2.5,C,,TT,30,100,,,,,27.000,1.000,1.000,,27.000,37.037,,0.532,5.320,224.680,2.313,53.196,70.000,"
+        "7.410,max_drop protective_device fault_current,2.500,,,,0.200,,3.000,\r\n"
+        "30,230,10,2.5,C,,TT,30,,,,,,,,,,,,,,,,,,,,,,,,,,,,line 4: earth_electrode_resistance: is needed in TT with "
+        "an RCD: the check is RA x IdN at most 50 V\r\n",
+        "wirecalc-cli: line 4: earth_electrode_resistance: is needed in TT with an RCD: the check is RA x IdN at most "
+        "50 V\n"
+        "wirecalc-cli: 1 of 3 rows failed\n"},
 };
 
 class EndToEndTest : public testing::TestWithParam<RunCase> {};

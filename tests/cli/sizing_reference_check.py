@@ -59,6 +59,9 @@ BURIED_ARRANGEMENT = {"D1": "buried-ducts-touching", "D2": "buried-direct-touchi
 CRITERIA = ["drop", "capacity", "short_circuit"]
 CAPACITY_RULES = ["I_B<=Iz", "In<=Iz", "I2<=1.45Iz"]
 CHECKED_COLUMNS = ["max_drop", "installation", "protective_device", "fault_current"]
+# Protection against electric shock, which these rows never ask for: every
+# row that chooses or checks names it among the checks not made.
+UNCHECKED_ALWAYS = "earthing"
 
 # IEC 60228 Annex B (B.1, B.2): alpha per kelvin.
 ALPHA = {"copper": Fraction("0.00393"), "aluminium": Fraction("0.00403")}
@@ -419,7 +422,7 @@ def expected(row, exact_ties=False):
 
 
 def not_checked(row):
-    return " ".join(c for c in CHECKED_COLUMNS if not row[c])
+    return " ".join([c for c in CHECKED_COLUMNS if not row[c]] + [UNCHECKED_ALWAYS])
 
 
 # --- comparing the output --------------------------------------------------
@@ -537,7 +540,7 @@ HAND_ROWS = [
                                   "resistance_20c": "4.610", "resistance": "0.055", "drop": "1.911",
                                   "drop_percent": "0.478", "load_voltage": "398.090", "power_loss": "66.190",
                                   "conductor_temperature": "70.000", "error": "",
-                                  "not_checked": "max_drop protective_device fault_current"},
+                                  "not_checked": "max_drop protective_device fault_current earthing"},
          length="10", voltage="400", current="20", section="4", phases="3", installation="B2"),
     # B.52.4 B2 16 mm2: 62 A; 120 mm2: 206 A.
     hand("B2 16 mm2", {"table_capacity": "62.000", "capacity": "62.000", "error": ""},
@@ -599,7 +602,7 @@ HAND_ROWS = [
          length="10", voltage="230", current="10", installation="C", soil_resistivity="1"),
     # B.52.2 (copper PVC 2 loaded) C 4 mm2: 36 A; a gG 32 A fuse: I2 = 1.6 x 32 = 51.2 <= 1.45 x 36 = 52.2.
     hand("gG 32 A on 4 mm2 in C", {"device_i2": "51.200", "capacity": "36.000", "error": "",
-                                   "not_checked": "max_drop fault_current"},
+                                   "not_checked": "max_drop fault_current earthing"},
          length="10", voltage="230", current="30", section="4", installation="C", protective_device="32",
          device_type="fuse"),
     # ... a gG 35 A fuse: I2 = 56 > 52.2 (and In 35 <= 36).
@@ -677,7 +680,7 @@ HAND_ROWS = [
     # 0.1 s asks 4000 x sqrt(0.1) / 115 = 10.9992 mm2, so 10 mm2 fails.
     hand("10 mm2 at 4 kA for 0.1 s", {"short_circuit_minimum": "10.999", "k": "115.000",
                                       "error": FAULTS["short_circuit"],
-                                      "not_checked": "max_drop installation protective_device"},
+                                      "not_checked": "max_drop installation protective_device earthing"},
          length="10", voltage="230", current="10", section="10", fault_current="4", fault_time="0.1"),
     # A fault level alone chooses: 2.3 kA for 0.25 s asks 2300 x 0.5 / 115 = 10 mm2 exactly.
     hand("a fault level alone chooses", {"chosen_section": "10.000", "limited_by": "short_circuit",
@@ -717,7 +720,7 @@ HAND_ROWS = [
     hand("the drop chooses 2.5 mm2", {"chosen_section": "2.500", "limited_by": "drop", "capacity_rule": "",
                                       "resistance": "0.355", "drop": "5.674", "load_voltage": "224.330",
                                       "drop_percent": "2.467", "power_loss": "90.789", "error": "",
-                                      "not_checked": "protective_device fault_current"},
+                                      "not_checked": "protective_device fault_current earthing"},
          length="20", voltage="230", current="16", max_drop="3", installation="C"),
     hand("a given section fails the drop", {"drop_percent": "4.029", "error": DROP_FAULT},
          length="20", voltage="230", current="16", section="1.5", max_drop="3", installation="C"),
@@ -740,7 +743,7 @@ HAND_ROWS = [
     # The README's example: 16 A over 50 m at 230 V within 3 %: 4 mm2 drops 2 x 0.0175 x 50 / 4 x 16 = 7 V
     # (3.04 %), 6 mm2 4.667 V (2.03 %).
     hand("drop only", {"chosen_section": "6.000", "limited_by": "drop", "error": "",
-                       "not_checked": "installation protective_device fault_current"},
+                       "not_checked": "installation protective_device fault_current earthing"},
          length="50", voltage="230", current="16", max_drop="3"),
 ]
 

@@ -51,7 +51,12 @@ expect "" wirecalc-cli --max-drop ""
 # ";" comes escaped, so that the shell does not end the command there.
 expect ", \\; tab" wirecalc-cli --batch --delimiter =
 expect "tab" wirecalc-cli --batch --delimiter t
-expect "--max-drop=" wirecalc-cli --max
+expect "--max-drop=" wirecalc-cli --max-d
+expect "--max-drop= --max-parallel= --max-section=" wirecalc-cli --max
+expect "TN TT" wirecalc-cli --earthing =
+expect "distribution final" wirecalc-cli --circuit ""
+expect "B C D" wirecalc-cli --curve =
+expect "" wirecalc-cli --rcd ""
 expect "--no-header" wirecalc-cli --batch --no
 expect "" wirecalc-cli --length ""
 expect "A1 A2 B1 B2 C D1 D2 E" wirecalc-cli --installation =

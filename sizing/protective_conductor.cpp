@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sizing/protective_conductor.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "sizing/conductor_resistance.h"
+#include "sizing/nominal_sections.h"
+
+namespace wirecalc::sizing {
+namespace {
+
+constexpr std::string_view kCableCore = "core_or_bunched";
+// Where PVC's final temperature, and so its k, drops.
+constexpr double kLargePvcSection = 300.0;
+
+}  // namespace
+
+std::size_t TableProtectiveSection(Material material, std::size_t lineIndex)
+{
+    const double line = NominalArea(lineIndex);
+    double minimum = line;
+    for (const ProtectiveMinimumRow& row : Tables().protectiveMinimums) {
+        if (line > row.above && (!row.upTo || line <= *row.upTo)) {
+            minimum = row.lineFraction * line + row.fixedSection;
+            break;
+        }
+    }
+    for (std::size_t index = 0; index < kNominalSections.size(); ++index) {
+        if (MaximumResistanceAt20(material, index) && NominalArea(index) >= minimum)
+            return index;
+    }
+    return lineIndex;
+}
+
+double ProtectiveConductorFactor(Material material, Insulation insulation, double section)
+{
+    const std::string_view insulationName = insulation == Insulation::Pvc ? "pvc70" : "xlpe_epr90";
+    const std::string_view materialName = material == Material::Copper ? "copper" : "aluminium";
+    const std::string_view sizeClass = section > kLargePvcSection ? "gt300" : "le300";
+    for (const ProtectiveFactorRow& row : Tables().protectiveFactors) {
+        if (row.kind == kCableCore && row.insulation == insulationName && row.material == materialName &&
+            (row.sizeClass == "all" || row.sizeClass == sizeClass))
+            return row.k;
+    }
+    throw std::logic_error("the embedded k table has no protective core of this cable");
+}
+
+double AdiabaticMinimum(double letThrough, double k)
+{
+    return std::sqrt(letThrough) / k;
+}
+
+}  // namespace wirecalc::sizing
