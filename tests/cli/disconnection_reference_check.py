@@ -51,7 +51,7 @@ from decimal import Decimal
 from fractions import Fraction
 
 import sizing_reference_check as sizing
-from sizing_reference_check import Ambiguous, Refused, as_decimal, near, number
+from sizing_reference_check import Ambiguous, Refused, as_decimal, decimal_text, near, number
 
 NEW_COLUMNS = ["earthing", "circuit", "curve", "disconnection_current", "disconnection_time", "rcd",
                "earth_electrode_resistance", "earth_loop_impedance", "voltage_factor", "protective_conductor",
@@ -337,6 +337,7 @@ class Design:
         line["required_time"] = self.time
         if self.touch is not None:
             line["touch_voltage"] = self.touch
+            line["operating_current"] = self.rcd / 1000  # printed or not beside RA x IdN
             if self.touch > TOUCH_LIMIT:
                 line["failed"].append("disconnection")
                 line["faults"].append("touch")
@@ -396,6 +397,8 @@ class Design:
             line["device_i2"] = cable.device[1]
         if "capacity" in line:
             line["capacity_use"] = 100 * cable.current / line["capacity"]
+        if "pe_section" not in line:  # no disconnection checked: Table 54.2's conductor printed or not
+            line["table_54_2"] = PROTECTION.table_54_2(cable.material, line["section"])
         return line
 
     def candidates(self, parallel):
@@ -518,8 +521,11 @@ def problems_of(row, out, outcome):
         if column in sizing.INSTALLATION_FIGURES and row["installation"] and "no_capacity" in value["faults"] \
                 and column not in ("table_capacity", "capacity", "capacity_use"):
             continue  # factors beside a missing table value: either way
-        if column == "pe_section" and not row["earthing"] and out.get(column) == "":
-            continue  # Table 54.2's conductor beside a row that checks no disconnection: either way
+        if column == "pe_section" and "table_54_2" in value and out.get(column) == "":
+            continue
+        if column == "pe_section" and "table_54_2" in value:
+            expect_figure(column, value["table_54_2"])
+            continue
         if column in EITHER_WITH_TOUCH and "touch_voltage" in value and out.get(column) == "":
             continue
         if column == "max_length" and "max_length" in value and value["max_length"] is None \
@@ -733,10 +739,6 @@ HAND_ROWS = [
 
 # --- random rows -------------------------------------------------------------------
 
-def decimal_text(rng, low, high, places):
-    return sizing.decimal_text(rng, low, high, places)
-
-
 def random_row(rng):
     """Today's random row (sizing_reference_check), and on most the new columns."""
     row = {**sizing.random_row(rng), **dict.fromkeys(NEW_COLUMNS, "")}
@@ -762,14 +764,14 @@ def random_row(rng):
     if given is None and rng.random() < 0.12:
         sections = cable.candidates()
         row["max_section"] = sizing.DATA.section_text[rng.choice(sections[len(sections) // 2:])]
-    if rng.random() < 0.8:
-        add_disconnection(rng, row, cable, given, nominal)
+    if row["installation"] and rng.random() < 0.85:  # the device takes an installation method
+        add_disconnection(rng, row, given, nominal)
     if rng.random() < 0.03:
         new_out_of_range(rng, row, given)
     return row
 
 
-def add_disconnection(rng, row, cable, given, nominal):
+def add_disconnection(rng, row, given, nominal):
     system = row["earthing"] = rng.choice(["TN", "TN", "TT"])
     three = row["phases"] == "3"
     if rng.random() < 0.4 or Fraction(row["voltage"]) / (Fraction(173, 100) if three else 1) <= 52:
