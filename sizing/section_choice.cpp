@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizing/section_choice.h"
 
+#include <algorithm>
+
 #include "sizing/cable_line.h"
 #include "sizing/capacity_check.h"
 #include "sizing/conductor_resistance.h"
@@ -53,10 +55,13 @@ SizingOutcome ChooseSection(const LineInputs& given, const std::optional<Disconn
     Tried previous;
     std::optional<CalculationFailed> lastFailure;
     std::optional<Tried> largest;
-    for (int parallel = 1; parallel <= given.maxParallel; ++parallel) {
+    // A given number of cables, or up to the most allowed, the fewest first.
+    const int fewest = given.parallel;
+    const int most = std::max(given.parallel, given.maxParallel);
+    for (int parallel = fewest; parallel <= most; ++parallel) {
         std::variant<std::optional<Installation>, InstallationRefusal> resolved = LineInstallation(inputs, parallel);
         if (auto* refusal = std::get_if<InstallationRefusal>(&resolved)) {
-            if (parallel == 1)
+            if (parallel == fewest)
                 return *refusal;
             break;  // more cables than the grouping table counts
         }

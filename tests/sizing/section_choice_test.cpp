@@ -176,6 +176,27 @@ TEST(SectionChoiceTest, NamesOnlyRealCandidates)
     EXPECT_EQ(results.smallerSection, std::nullopt);
 }
 
+// Two cables given per phase are counted as two circuits in the group
+// (B.52.17 row 1: 0.80) and share the load: copper XLPE three loaded in free
+// air (E, B.52.13) carries 399 A at 150 mm2 and 456 A at 185 mm2, so 2 x 150
+// gives 2 x 399 x 0.8 = 638.4 A < 700 A and 2 x 185 gives 729.6 A.
+TEST(SectionChoiceTest, TakesTheGivenCablesInParallel)
+{
+    LineInputs inputs = ThreePhase(Load("80", "400", "700"));
+    inputs.insulation = Insulation::Xlpe;
+    InstallationRequest request;
+    request.method = Method::E;
+    inputs.installation = request;
+    inputs.parallel = 2;
+    const SizingOutcome outcome = SizeLine(inputs);
+    ASSERT_TRUE(std::holds_alternative<LineResults>(outcome));
+    const LineResults& results = std::get<LineResults>(outcome);
+    EXPECT_EQ(results.sectionArea, 185.0);
+    EXPECT_EQ(results.parallel, 2);
+    ASSERT_TRUE(results.capacity.has_value());
+    EXPECT_NEAR(results.capacity->capacity, 729.6, 1e-9);
+}
+
 TEST(SectionChoiceTest, RefusesAMissingOrImpossibleLoad)
 {
     LineInputs blank = OnWall(Load("30", "230", "0.01"));
