@@ -15,28 +15,31 @@ constexpr int kStrandedClass = 2;
 
 using Column = std::array<std::optional<double>, kNominalSections.size()>;
 
-const Column& ColumnOf(Material material)
+std::array<Column, 2> ReadColumns()
 {
-    static const std::array<Column, 2> columns = [] {
-        std::array<Column, 2> byMaterial{};
-        for (const ConductorResistanceRow& row : Tables().conductorResistances) {
-            if (row.conductorClass != kStrandedClass)
-                continue;
-            for (std::size_t index = 0; index < kNominalSections.size(); ++index) {
-                if (NominalArea(index) == row.section)
-                    byMaterial[std::size_t(row.material)][index] = row.ohmsPerKilometre;
-            }
+    std::array<Column, 2> byMaterial{};
+    for (const ConductorResistanceRow& row : Tables().conductorResistances) {
+        if (row.conductorClass != kStrandedClass)
+            continue;
+        for (std::size_t index = 0; index < kNominalSections.size(); ++index) {
+            if (NominalArea(index) == row.section)
+                byMaterial[std::size_t(row.material)][index] = row.ohmsPerKilometre;
         }
-        return byMaterial;
-    }();
-    return columns[std::size_t(material)];
+    }
+    return byMaterial;
+}
+
+const std::array<Column, 2>& Columns()
+{
+    static const std::array<Column, 2> columns = ReadColumns();
+    return columns;
 }
 
 }  // namespace
 
 std::optional<double> MaximumResistanceAt20(Material material, std::size_t index)
 {
-    return ColumnOf(material)[index];
+    return Columns()[std::size_t(material)][index];
 }
 
 double TemperatureCoefficient(Material material)

@@ -2,7 +2,6 @@
 #include "sizing/exact_comparison.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,10 +11,6 @@ namespace wirecalc::sizing {
 namespace {
 
 using platform::BigInteger;
-
-// Products this far apart in binary compare the same way exactly: each is
-// within a few ulps of its exact value.
-constexpr double kClearlyApart = 1e-12;
 
 struct ExactDecimal {
     BigInteger coefficient{0};
@@ -54,14 +49,6 @@ ExactDecimal Product(std::initializer_list<double> values)
     return product;
 }
 
-double BinaryProduct(std::initializer_list<double> values)
-{
-    double product = 1.0;
-    for (const double value : values)
-        product *= value;
-    return product;
-}
-
 // Brings both to the smaller exponent: 10^n = 5^n × 2^n.
 void ScaleUp(ExactDecimal& decimal, std::int64_t to)
 {
@@ -73,12 +60,8 @@ void ScaleUp(ExactDecimal& decimal, std::int64_t to)
 
 }  // namespace
 
-int CompareProducts(std::initializer_list<double> left, std::initializer_list<double> right)
+int CompareDecimalProducts(std::initializer_list<double> left, std::initializer_list<double> right)
 {
-    const double a = BinaryProduct(left);
-    const double b = BinaryProduct(right);
-    if (std::fabs(a - b) > kClearlyApart * std::fmax(a, b))
-        return a < b ? -1 : 1;
     ExactDecimal exactA = Product(left);
     ExactDecimal exactB = Product(right);
     if (exactA.exponent > exactB.exponent) {

@@ -13,11 +13,6 @@ constexpr double kLowerTolerance = 0.98;
 
 }  // namespace
 
-double NominalArea(std::size_t index)
-{
-    return static_cast<double>(kNominalSections[index].area);
-}
-
 std::optional<TakenSection> TakeNominalSection(Material material, double area)
 {
     std::optional<TakenSection> taken;

@@ -23,7 +23,10 @@ inline constexpr std::array<NominalSection, 22> kNominalSections = {{{"0.5", 0.5
     {"300", 300.0L}, {"400", 400.0L}, {"500", 500.0L}, {"630", 630.0L}}};
 
 // The area of kNominalSections[index], mm².
-double NominalArea(std::size_t index);
+inline double NominalArea(std::size_t index)
+{
+    return static_cast<double>(kNominalSections[index].area);
+}
 
 // How a section that is not typed as one of the nominal areas was taken.
 enum class SectionTaking { Nominal, WithinTolerance, NextSmaller };

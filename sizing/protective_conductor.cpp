@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizing/protective_conductor.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,9 +15,7 @@ constexpr std::string_view kCableCore = "core_or_bunched";
 // Where PVC's final temperature, and so its k, drops.
 constexpr double kLargePvcSection = 300.0;
 
-}  // namespace
-
-std::size_t TableProtectiveSection(Material material, std::size_t lineIndex)
+std::size_t ProtectiveSectionOf(Material material, std::size_t lineIndex)
 {
     const double line = NominalArea(lineIndex);
     double minimum = line;
@@ -31,6 +30,25 @@ std::size_t TableProtectiveSection(Material material, std::size_t lineIndex)
             return index;
     }
     return lineIndex;
+}
+
+using ProtectiveSections = std::array<std::size_t, kNominalSections.size()>;
+
+}  // namespace
+
+// Every line section's, per material, looked up once: every candidate of
+// every line needs one.
+std::size_t TableProtectiveSection(Material material, std::size_t lineIndex)
+{
+    static const std::array<ProtectiveSections, 2> sections = [] {
+        std::array<ProtectiveSections, 2> bySection{};
+        for (const Material each : {Material::Copper, Material::Aluminium}) {
+            for (std::size_t index = 0; index < kNominalSections.size(); ++index)
+                bySection[std::size_t(each)][index] = ProtectiveSectionOf(each, index);
+        }
+        return bySection;
+    }();
+    return sections[std::size_t(material)][lineIndex];
 }
 
 double ProtectiveConductorFactor(Material material, Insulation insulation, double section)

@@ -2,6 +2,7 @@
 #include "sizing/section_choice.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "sizing/cable_line.h"
 #include "sizing/capacity_check.h"
@@ -11,19 +12,36 @@
 namespace wirecalc::sizing {
 namespace {
 
-bool Candidate(const LineInputs& inputs, const std::optional<Installation>& installation, std::size_t index)
+// The nominal sections a line may have: for a real cable those IEC 60228
+// has for the material, up to the largest allowed and, with an
+// installation, those its capacity table holds (one walk along both lists,
+// which grow alike).
+std::vector<std::size_t> Candidates(const LineInputs& inputs, const std::optional<Installation>& installation)
 {
-    if (!RealCable(inputs))
-        return true;
+    std::vector<std::size_t> candidates;
+    const bool real = RealCable(inputs);
     const Material material = inputs.choices.material;
-    if (!MaximumResistanceAt20(material, index))
-        return false;
-    if (inputs.maxSection && NominalArea(index) > *inputs.maxSection)
-        return false;
-    return !installation ||
-        TabulatedCapacity(
-            material, inputs.insulation, LoadedConductors(inputs), installation->method, NominalArea(index))
-            .has_value();
+    const auto allowed = [&](std::size_t index) {
+        return !real ||
+            (MaximumResistanceAt20(material, index) &&
+                (!inputs.maxSection || NominalArea(index) <= *inputs.maxSection));
+    };
+    if (!real || !installation) {
+        for (std::size_t index = 0; index < kNominalSections.size(); ++index) {
+            if (allowed(index))
+                candidates.push_back(index);
+        }
+        return candidates;
+    }
+    std::size_t index = 0;
+    for (const CapacityEntry& entry :
+        CapacityColumn(material, inputs.insulation, LoadedConductors(inputs), installation->method)) {
+        while (index < kNominalSections.size() && NominalArea(index) < entry.section)
+            ++index;
+        if (index < kNominalSections.size() && NominalArea(index) == entry.section && allowed(index))
+            candidates.push_back(index);
+    }
+    return candidates;
 }
 
 std::variant<LineResults, CalculationFailed> LineOf(LineInputs& inputs, std::size_t index)
@@ -34,27 +52,45 @@ std::variant<LineResults, CalculationFailed> LineOf(LineInputs& inputs, std::siz
     return WindowLine(inputs);
 }
 
-// The candidate tried last, and what it met.
+// A candidate computed and checked: its figures, or why they could not be
+// computed, and the criteria it meets.
 struct Tried {
-    std::optional<std::size_t> section;
+    std::size_t section = 0;
     int parallel = 1;
-    std::optional<double> drop;
+    std::variant<LineResults, CalculationFailed> line;
     unsigned met = 0;
-    std::optional<CapacityCheck> capacity;
-    std::optional<DisconnectionCheck> disconnection;
 };
+
+Tried Try(LineInputs& inputs, const std::optional<Installation>& installation,
+    const std::optional<DisconnectionBasis>& disconnection, std::size_t index)
+{
+    Tried tried{index, inputs.parallel, LineOf(inputs, index), 0};
+    if (auto* results = std::get_if<LineResults>(&tried.line)) {
+        CheckLine(inputs, installation, disconnection, *results);
+        tried.met = CriteriaMet(*results);
+    }
+    return tried;
+}
+
+const LineResults* ResultsOf(const std::optional<Tried>& tried)
+{
+    return tried ? std::get_if<LineResults>(&tried->line) : nullptr;
+}
 
 }  // namespace
 
+// Every criterion is met from some section on, if at all: the drop and the
+// fault loop fall (the protective conductor of Table 54.2 grows with the
+// line's), the capacity and the short-circuit withstand grow. So the
+// smallest candidate that passes is found by halving, and the one before it
+// is the one that failed.
 SizingOutcome ChooseSection(const LineInputs& given, const std::optional<DisconnectionBasis>& disconnection)
 {
     LineInputs inputs = given;
     inputs.choices.entry = SectionEntry::Area;
     inputs.typed[std::size_t(FormNumber::Section)] = true;
     const unsigned asked = CriteriaAsked(inputs);
-    Tried previous;
-    std::optional<CalculationFailed> lastFailure;
-    std::optional<Tried> largest;
+    std::optional<Tried> largest;  // of the cables tried before, none passing
     // A given number of cables, or up to the most allowed, the fewest first.
     const int fewest = given.parallel;
     const int most = std::max(given.parallel, given.maxParallel);
@@ -67,41 +103,52 @@ SizingOutcome ChooseSection(const LineInputs& given, const std::optional<Disconn
         }
         const std::optional<Installation>& installation = std::get<std::optional<Installation>>(resolved);
         inputs.parallel = parallel;
-        for (std::size_t index = 0; index < kNominalSections.size(); ++index) {
-            if (!Candidate(inputs, installation, index))
-                continue;
-            std::variant<LineResults, CalculationFailed> outcome = LineOf(inputs, index);
-            if (auto* failed = std::get_if<CalculationFailed>(&outcome)) {
-                lastFailure = std::move(*failed);
-                previous = Tried{index, parallel, std::nullopt, 0, std::nullopt, std::nullopt};
-                continue;
+        const std::vector<std::size_t> candidates = Candidates(inputs, installation);
+        if (candidates.empty())
+            continue;
+        const auto passes = [&](const Tried& tried) { return (tried.met & asked) == asked; };
+        std::optional<Tried> best;  // the smallest passing so far
+        std::size_t low = 0;
+        std::size_t high = candidates.size();  // candidates from high on pass
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            Tried tried = Try(inputs, installation, disconnection, candidates[middle]);
+            if (passes(tried)) {
+                high = middle;
+                best = std::move(tried);
+            } else {
+                low = middle + 1;
             }
-            LineResults& results = std::get<LineResults>(outcome);
-            CheckLine(inputs, installation, disconnection, results);
-            const unsigned met = CriteriaMet(results);
-            if ((met & asked) == asked) {
-                results.chosen = true;
-                results.nominal = TakenSection{index, SectionTaking::Nominal, NominalArea(index)};
-                results.smallerSection = previous.section;
-                results.smallerParallel = previous.parallel;
-                results.smallerDrop = previous.drop;
-                results.smallerCapacity = previous.capacity;
-                if (previous.section) {
-                    results.limitedBy = asked & ~previous.met;
-                    if ((results.limitedBy & kCapacityCriterion) && previous.capacity)
-                        results.limitingRules = previous.capacity->failed & kSectionRules;
-                }
-                return results;
-            }
-            previous = Tried{index, parallel, results.drop, met, results.capacity, results.disconnection};
-            largest = previous;
         }
+        if (!best) {
+            largest = Try(inputs, installation, disconnection, candidates.back());
+            continue;
+        }
+        std::optional<Tried> previous = largest;
+        if (high > 0)
+            previous = Try(inputs, installation, disconnection, candidates[high - 1]);
+        LineResults results = std::get<LineResults>(std::move(best->line));
+        results.chosen = true;
+        results.nominal = TakenSection{best->section, SectionTaking::Nominal, NominalArea(best->section)};
+        if (previous) {
+            results.smallerSection = previous->section;
+            results.smallerParallel = previous->parallel;
+            results.limitedBy = asked & ~previous->met;
+            if (const LineResults* smaller = ResultsOf(previous)) {
+                results.smallerDrop = smaller->drop;
+                results.smallerCapacity = smaller->capacity;
+                if ((results.limitedBy & kCapacityCriterion) && smaller->capacity)
+                    results.limitingRules = smaller->capacity->failed & kSectionRules;
+            }
+        }
+        return results;
     }
-    if (!largest && lastFailure)
-        return *lastFailure;
     if (!largest)
         return NoneEnough{asked, 0, 1, std::nullopt};
-    return NoneEnough{asked & ~largest->met, *largest->section, largest->parallel, largest->disconnection};
+    if (auto* failed = std::get_if<CalculationFailed>(&largest->line))
+        return std::move(*failed);
+    const LineResults& results = std::get<LineResults>(largest->line);
+    return NoneEnough{asked & ~largest->met, largest->section, largest->parallel, results.disconnection};
 }
 
 }  // namespace wirecalc::sizing
