@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for wirecalc-cli: its options, and the fixed values of
 # --entry, --material, --conductors, --phases, --installation, --insulation,
-# --arrangement, --device-type and --delimiter, after "=" or as the next word.
+# --arrangement, --device-type and --delimiter, after "=" or as the next word,
+# and file names after --report.
 
 _wirecalc_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev="" prefix=""
@@ -28,6 +29,11 @@ _wirecalc_cli() {
         --arrangement) values="bunched single-layer-wall single-layer-perforated-tray" ;;
         --device-type) values="breaker fuse" ;;
         --delimiter) values=", \\\\; tab" ;;  # ";" offered escaped, as the shell needs it
+        --report)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -P "$prefix" -f -- "$cur")
+            return
+            ;;
         --length | --voltage | --current | --section | --max-drop | --power-factor | --temperature | \
             --reactance | --ambient | --circuits | --soil-resistivity | --protective-device | \
             --fault-current | --fault-time)
@@ -44,7 +50,7 @@ _wirecalc_cli() {
             --entry= --material= --conductors= --phases= --power-factor= --temperature= --max-drop=
             --reactance= --installation= --insulation= --ambient= --circuits= --arrangement=
             --soil-resistivity= --protective-device= --device-type= --fault-current= --fault-time=
-            --batch --no-header --delimiter= --exact --locale --help -h --version" -- "$cur")
+            --batch --no-header --delimiter= --report= --exact --locale --help -h --version" -- "$cur")
         # An option that takes a value waits for it right after its "=".
         if ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]]; then
             compopt -o nospace 2>/dev/null
