@@ -174,7 +174,10 @@ public:
           sepLine_(sepLine),
           out_(out),
           err_(err)
-    {}
+    {
+        if (settings.report)
+            settings.report->UseSeparators(separators_);
+    }
 
     // False when the first record is not a valid header; nothing is written then.
     bool Take(const CsvReader& reader)
@@ -244,6 +247,7 @@ private:
             if (layout.cellOf[i])
                 texts[i] = reader.Cell(*layout.cellOf[i]);
         }
+        row_ = {&texts, record.line};
         line_.clear();
         if (record.fault != CsvFault::None || record.cellCount != layout.cellCount) {
             AppendEcho(reader);
@@ -332,8 +336,18 @@ private:
         AppendFailure(message);
     }
 
+    // The row for --report, named by its number and its line in the input.
+    template<typename Outcome> void ReportRow(const Outcome& outcome)
+    {
+        if (settings_.report) {
+            settings_.report->Add(
+                "row " + std::to_string(rows_) + " (line " + std::to_string(row_.line) + ")", *row_.texts, outcome);
+        }
+    }
+
     void AppendFailure(std::string_view message)
     {
+        ReportRow(message);
         ++failedRows_;
         line_.append(layout_->fields.size(), delimiter_);  // no results
         AppendCsvNextCell(line_, message, delimiter_);
@@ -343,6 +357,7 @@ private:
 
     void AppendResults(const LineResults& results, bool diameterEntry)
     {
+        ReportRow(results);
         AssembleResults(results, {separators_, settings_.exact, diameterEntry, decimalComma_ ? ',' : '.'}, report_);
         for (const ResultField field : layout_->fields)
             AppendCsvNextCell(line_, report_[field], delimiter_);
@@ -373,6 +388,10 @@ private:
     std::optional<Layout> layout_;
     std::uint64_t rows_ = 0;
     std::uint64_t failedRows_ = 0;
+    struct {
+        const LineTexts* texts = nullptr;
+        std::uint64_t line = 0;
+    } row_;               // the row being written
     std::string line_;    // the row being written, reused
     std::string figure_;  // a cut cell's echo, reused
     ResultTexts report_;  // one row's results, reused

@@ -5,6 +5,7 @@
 
 #include "calc/locale_separators.h"
 #include "cli/output_buffer.h"
+#include "cli/report_file.h"
 
 namespace wirecalc::cli {
 
@@ -15,6 +16,7 @@ struct BatchSettings {
     bool exact = false;             // the exact columns too
     bool header = true;             // the output's header line
     std::optional<char> delimiter;  // the cells' separator; else a sep= line's, else the header's (HeaderDelimiter)
+    ReportFile* report = nullptr;   // gets every row, with the figures' separators
 };
 
 // Reads the CSV text of inputFd, whose header names its columns in any order

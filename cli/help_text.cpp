@@ -245,6 +245,15 @@ Other options:
   --locale     write numbers with the decimal and thousands separators of the
                user's locale (LC_ALL, LC_NUMERIC, LANG) instead of "." and ","
                (in a ";" table: instead of "," and no grouping)
+  --report=FILE
+               also write a report of the design to FILE, HTML to read or
+               print: the inputs, the line, each check made with its formula,
+               every table cell and factor with its table's number, the
+               figure, the limit and the verdict, what limited the section,
+               the checks not made, the version and the date (that of
+               SOURCE_DATE_EPOCH when set); with --batch a summary of every
+               row first, then a page per row. A file that cannot be written
+               is an error (exit status 2); the output stays the same
   -h, --help   show this help
   --version    show the program's version
 

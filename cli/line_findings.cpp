@@ -5,7 +5,7 @@
 #include <bit>
 #include <utility>
 
-#include "cli/number_text.h"
+#include "report/number_text.h"
 
 namespace wirecalc::cli {
 namespace {
@@ -117,7 +117,7 @@ namespace {
 std::string Figure(double value)
 {
     std::string text;
-    AppendFigure(text, value, {});
+    report::AppendFigure(text, value, {});
     return text;
 }
 

@@ -6,7 +6,6 @@
 
 #include "calc/format_result.h"
 #include "cli/line_findings.h"
-#include "cli/number_text.h"
 
 namespace wirecalc::cli {
 namespace {

@@ -9,8 +9,13 @@
 
 #include "calc/locale_separators.h"
 #include "cli/line_calculation.h"
+#include "report/number_text.h"
 
 namespace wirecalc::cli {
+
+using report::AppendFigure;
+using report::AppendLineResult;
+using report::AppendShortest;
 
 // The results in the fixed order of the batch output, by their column names.
 enum class ResultField : std::size_t {

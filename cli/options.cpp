@@ -13,6 +13,7 @@ namespace wirecalc::cli {
 namespace {
 
 constexpr std::string_view kDelimiterOption = "--delimiter";
+constexpr std::string_view kReportOption = "--report";
 
 enum class Flag { Batch, Exact, Locale, NoHeader, Help, Version };
 
@@ -54,6 +55,7 @@ struct ReadState {
     Options options;
     std::array<bool, kInputColumnCount> given{};
     bool delimiterGiven = false;
+    bool reportGiven = false;
     bool help = false;
     bool version = false;
 };
@@ -67,8 +69,10 @@ std::optional<InputError> ReadArguments(std::span<const char* const> arguments, 
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
         const std::optional<InputColumn> column = ValueOption(name);
-        if (column || name == kDelimiterOption) {
-            bool& given = column ? read.given[static_cast<std::size_t>(*column)] : read.delimiterGiven;
+        if (column || name == kDelimiterOption || name == kReportOption) {
+            bool& given = column           ? read.given[static_cast<std::size_t>(*column)]
+                : name == kDelimiterOption ? read.delimiterGiven
+                                           : read.reportGiven;
             if (given)
                 return InputError{std::string(name) + " is given twice"};
             given = true;
@@ -82,6 +86,12 @@ std::optional<InputError> ReadArguments(std::span<const char* const> arguments, 
             }
             if (column) {
                 options.values[static_cast<std::size_t>(*column)] = value;
+                continue;
+            }
+            if (name == kReportOption) {
+                if (value.empty())
+                    return InputError{std::string(name) + " needs a file name"};
+                options.reportPath = value;
                 continue;
             }
             options.delimiter = DelimiterNamed(value);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "cli/line_calculation.h"
@@ -21,6 +22,7 @@ struct Options {
     bool localeSeparators = false;  // --locale
     bool header = true;             // false with --no-header
     std::optional<char> delimiter;  // --delimiter
+    std::string_view reportPath;    // --report: the HTML report's file; empty when not given
 };
 
 // Reads the arguments after the program name. A value option takes

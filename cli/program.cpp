@@ -12,6 +12,7 @@
 #include "cli/message_text.h"
 #include "cli/options.h"
 #include "cli/output_buffer.h"
+#include "cli/report_file.h"
 #include "cli/single_calculation.h"
 
 namespace wirecalc::cli {
@@ -34,13 +35,25 @@ int Run(std::span<const char* const> arguments, int inputFd, OutputBuffer& out, 
         out.Append(VersionText());
         return kExitSucceeded;
     }
-    if (options.mode == Options::Mode::Batch) {
+    const bool batch = options.mode == Options::Mode::Batch;
+    std::optional<ReportFile> report;
+    if (!options.reportPath.empty())
+        report.emplace(options.reportPath, batch);
+    ReportFile* const reportFile = report ? &*report : nullptr;
+    int status = kExitSucceeded;
+    if (batch) {
         const std::optional<LocaleSeparators> separators =
             options.localeSeparators ? std::optional(UserLocaleSeparators()) : std::nullopt;
-        return RunBatch(inputFd, {separators, options.exact, options.header, options.delimiter}, out, err);
+        status =
+            RunBatch(inputFd, {separators, options.exact, options.header, options.delimiter, reportFile}, out, err);
+    } else {
+        status = RunSingleCalculation(
+            options, options.localeSeparators ? UserLocaleSeparators() : LocaleSeparators{}, reportFile, out, err);
     }
-    return RunSingleCalculation(
-        options, options.localeSeparators ? UserLocaleSeparators() : LocaleSeparators{}, out, err);
+    // A usage error has nothing to report; a failed write throws.
+    if (report && status != kExitUsageError)
+        report->Write();
+    return status;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "cli/line_findings.h"
 #include "cli/line_report.h"
 #include "cli/message_text.h"
-#include "cli/number_text.h"
 #include "sizing/conductor_resistance.h"
 
 namespace wirecalc::cli {
@@ -414,10 +413,18 @@ private:
 
 }  // namespace
 
-int RunSingleCalculation(
-    const Options& options, const LocaleSeparators& separators, OutputBuffer& out, OutputBuffer& err)
+int RunSingleCalculation(const Options& options, const LocaleSeparators& separators, ReportFile* report,
+    OutputBuffer& out, OutputBuffer& err)
 {
     const LineOutcome outcome = CalculateLine(options.values);
+    if (report) {
+        report->UseSeparators(separators);
+        if (const auto* results = std::get_if<LineResults>(&outcome)) {
+            report->Add("Circuit", options.values, *results);
+        } else if (const auto* failed = std::get_if<CalculationFailed>(&outcome)) {
+            report->Add("Circuit", options.values, failed->message);
+        }
+    }
     if (const auto* bad = std::get_if<ValueError>(&outcome)) {
         err.Append(ErrorLine(OptionName(bad->column) + ": " + bad->reason));
         err.Append(kTryHelp);

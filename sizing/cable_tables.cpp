@@ -126,9 +126,9 @@ CableTables ReadTables()
             {cells[0] == "ground", Named<Insulation>(kInsulationNames, cells[1]), Number(cells[2]), Number(cells[3])});
     }
     for (const auto& cells : Records(kGroupingFactorsCsv)) {
-        NeedCells(cells, 4);
+        NeedCells(cells, 5);
         tables.groupingFactors.push_back({Named<Arrangement>(kArrangementNames, cells[0]), MethodList(cells[1]),
-            static_cast<int>(Number(cells[2])), Number(cells[3])});
+            static_cast<int>(Number(cells[2])), Number(cells[3]), cells[4]});
     }
     for (const auto& cells : Records(kSoilFactorsCsv)) {
         NeedCells(cells, 3);

@@ -56,6 +56,7 @@ struct GroupingRow {
     std::vector<Method> methods;
     int circuits;
     double factor;
+    std::string_view table;  // its table and row of the standard, as the file names them
 };
 
 struct SoilRow {

@@ -35,6 +35,7 @@ CapacityCheck CheckCapacity(std::optional<double> tabulated, const Installation&
     if (device) {
         check.rated = device->rated;
         check.conventionalCurrent = ConventionalOperatingCurrent(*device);
+        check.deviceType = device->type;
         if (CompareProducts({loadCurrent}, {device->rated}) > 0)
             check.failed |= kDeviceCarriesLoad;
     }

@@ -36,6 +36,7 @@ std::optional<InstallationRefusal> TemperatureFactor(
             continue;
         if (row.temperature >= installation.ambient) {
             installation.temperatureFactor = row.factor;
+            installation.temperatureRow = row.temperature;
             return std::nullopt;
         }
         warmest = row.temperature;
@@ -58,6 +59,8 @@ std::optional<InstallationRefusal> GroupingFactor(
     if (request.arrangement && BuriedMethod(request.method))
         return InstallationRefusal{InstallationInput::Arrangement, InstallationRefusalReason::ArrangementDoesNotFit};
     const Arrangement arrangement = request.arrangement.value_or(DefaultArrangement(request.method));
+    installation.arrangement = arrangement;
+    installation.circuits = request.circuits;
     const GroupingRow* last = nullptr;
     for (const GroupingRow& row : Tables().groupingFactors) {
         if (row.arrangement != arrangement)
@@ -68,12 +71,14 @@ std::optional<InstallationRefusal> GroupingFactor(
         }
         if (row.circuits >= request.circuits) {
             installation.groupingFactor = row.factor;
+            installation.groupingRow = &row;
             return std::nullopt;
         }
         last = &row;
     }
     if (last && SingleLayer(arrangement)) {
         installation.groupingFactor = last->factor;
+        installation.groupingRow = last;
         return std::nullopt;
     }
     return InstallationRefusal{
@@ -89,12 +94,14 @@ std::optional<InstallationRefusal> SoilFactor(
         return std::nullopt;
     }
     const double resistivity = request.soilResistivity.value_or(kReferenceSoilResistivity);
+    installation.soilResistivity = resistivity;
     double highest = 0.0;
     for (const SoilRow& row : Tables().soilFactors) {
         if (row.method != request.method)
             continue;
         if (row.resistivity >= resistivity) {
             installation.soilFactor = row.factor;
+            installation.soilRow = row.resistivity;
             return std::nullopt;
         }
         highest = row.resistivity;

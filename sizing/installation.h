@@ -21,13 +21,20 @@ struct InstallationRequest {
     std::optional<double> soilResistivity;  // K·m/W
 };
 
-// The installation with its factors looked up.
+// The installation with its factors looked up, and the rows they come
+// from, so that a report can name each table cell.
 struct Installation {
     Method method = Method::C;
     double ambient = 30.0;
     double temperatureFactor = 1.0;
     double groupingFactor = 1.0;
     double soilFactor = 1.0;
+    double temperatureRow = 30.0;  // °C of the temperature factor's row
+    Arrangement arrangement = Arrangement::Bunched;
+    int circuits = 1;                          // as asked
+    const GroupingRow* groupingRow = nullptr;  // the grouping factor's row
+    double soilResistivity = 2.5;              // K·m/W as asked, for D1 and D2
+    double soilRow = 2.5;                      // K·m/W of the soil factor's row
 };
 
 // Why a request is outside the tables. limit is the last tabulated value

@@ -68,11 +68,14 @@ void CheckLine(const LineInputs& inputs, const std::optional<Installation>& inst
 {
     const Material material = inputs.choices.material;
     results.checked = CriteriaAsked(inputs);
+    results.insulation = inputs.insulation;
     results.installation = installation;
     if (installation) {
-        const std::optional<double> tabulated = TabulatedCapacity(
-            material, inputs.insulation, LoadedConductors(inputs), installation->method, results.sectionArea);
+        const int loaded = LoadedConductors(inputs);
+        const std::optional<double> tabulated =
+            TabulatedCapacity(material, inputs.insulation, loaded, installation->method, results.sectionArea);
         results.capacity = CheckCapacity(tabulated, *installation, results.loadCurrent, inputs.device, inputs.parallel);
+        results.capacity->loadedConductors = loaded;
     }
     if (inputs.fault)
         results.shortCircuit = CheckShortCircuit(material, inputs.insulation, results.sectionArea, *inputs.fault);

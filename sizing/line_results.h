@@ -8,6 +8,7 @@
 #include "sizing/line_inputs.h"
 #include "sizing/nominal_sections.h"
 #include "sizing/operating_current.h"
+#include "sizing/protection.h"
 
 namespace wirecalc::sizing {
 
@@ -26,11 +27,13 @@ inline constexpr unsigned kSectionRules =
     kLoadWithinCapacity | kDeviceWithinCapacity | kOverloadCovered | kCapacityTabulated;
 
 struct CapacityCheck {
+    int loadedConductors = 2;                   // the table's column: 2 on one phase, 3 on three
     double tabulated = 0.0;                     // A
     double capacity = 0.0;                      // Iz, A
     double use = 0.0;                           // 100 × I ÷ Iz, %
     std::optional<double> rated;                // In of the overload device, A
     std::optional<double> conventionalCurrent;  // I2 of the overload device, A
+    std::optional<DeviceType> deviceType;       // of the overload device
     unsigned failed = 0;                        // CapacityRule bits
 };
 
@@ -38,6 +41,7 @@ struct ShortCircuitCheck {
     double minimum = 0.0;  // mm²
     double k = 0.0;
     bool met = false;
+    FaultLevel fault;
 };
 
 // Automatic disconnection (IEC 60364-4-41, 411.4.4 and 411.5): the loop of
@@ -93,6 +97,7 @@ struct LineResults {
     double loadCurrent = 0.0;
     int phases = 1;
     Material material = Material::Copper;
+    Insulation insulation = Insulation::Pvc;  // of a checked cable
     bool windowValues = true;
     ResistanceBasis basis = ResistanceBasis::Window;
     double sectionArea = 0.0;                    // mm², of the section computed with

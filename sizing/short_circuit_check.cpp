@@ -11,7 +11,7 @@ ShortCircuitCheck CheckShortCircuit(Material material, Insulation insulation, do
     const double kiloamperes = fault.kiloamperes;
     const bool met =
         CompareProducts({section, section, k, k}, {kiloamperes, kiloamperes, 1000.0, 1000.0, fault.seconds}) >= 0;
-    return ShortCircuitCheck{ShortCircuitMinimum(fault, k), k, met};
+    return ShortCircuitCheck{ShortCircuitMinimum(fault, k), k, met, fault};
 }
 
 }  // namespace wirecalc::sizing

@@ -2,7 +2,7 @@
 # bash completion for wirecalc-cli: its options, and the fixed values of
 # --entry, --material, --conductors, --phases, --installation, --insulation,
 # --arrangement, --device-type, --earthing, --circuit, --curve and
-# --delimiter, after "=" or as the next word.
+# --delimiter, after "=" or as the next word, and file names after --report.
 
 _wirecalc_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev="" prefix=""
@@ -32,6 +32,11 @@ _wirecalc_cli() {
         --circuit) values="final distribution" ;;
         --curve) values="B C D" ;;
         --delimiter) values=", \\\\; tab" ;;  # ";" offered escaped, as the shell needs it
+        --report)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -P "$prefix" -f -- "$cur")
+            return
+            ;;
         --length | --voltage | --current | --section | --max-drop | --power-factor | --temperature | \
             --reactance | --ambient | --circuits | --soil-resistivity | --protective-device | \
             --fault-current | --fault-time | --disconnection-current | --disconnection-time | --rcd | \
@@ -53,7 +58,7 @@ _wirecalc_cli() {
             --earthing= --circuit= --curve= --disconnection-current= --disconnection-time= --rcd=
             --earth-electrode-resistance= --earth-loop-impedance= --voltage-factor= --protective-conductor=
             --let-through= --parallel= --max-parallel= --max-section=
-            --batch --no-header --delimiter= --exact --locale --help -h --version" -- "$cur")
+            --batch --no-header --delimiter= --report= --exact --locale --help -h --version" -- "$cur")
         # An option that takes a value waits for it right after its "=".
         if ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]]; then
             compopt -o nospace 2>/dev/null

@@ -3,6 +3,9 @@
 // standard error and exit status.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -995,6 +998,100 @@ TEST(EndToEndOutputTest, FailedWriteIsReported)
     const ProgramRun run = RunProgram(WIRECALC_CLI_PROGRAM, {{"--help"}, "", {}, "/dev/full"});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.err, "wirecalc-cli: cannot write the output: No space left on device\n");
+}
+
+// A scratch folder of its own, removed at the end.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() /
+              ("wirecalc-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())))
+    {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+const std::vector<std::string> kFixedDate = {"SOURCE_DATE_EPOCH=1714521600"};  // 2024-05-01
+
+// --report writes the report and leaves the output as it was: the same
+// figures in both (the same writers), the run's date and the version.
+TEST(EndToEndReportTest, OneCalculationWritesItsReport)
+{
+    const ScratchFolder folder("report-one");
+    const std::string file = (folder.Path() / "line.html").string();
+    const std::vector<std::string> line = {"--length=10", "--voltage=230", "--current=20", "--installation=C",
+        "--protective-device=25", "--device-type=fuse"};
+    std::vector<std::string> withReport = line;
+    withReport.push_back("--report=" + file);
+    const ProgramRun plain = RunProgram(WIRECALC_CLI_PROGRAM, {line, "", kFixedDate, ""});
+    const ProgramRun reported = RunProgram(WIRECALC_CLI_PROGRAM, {withReport, "", kFixedDate, ""});
+    EXPECT_EQ(reported.exitStatus, 0);
+    EXPECT_EQ(reported.out, plain.out);
+    EXPECT_EQ(reported.err, "");
+    const std::string html = FileText(file);
+    // 4 mm2 chosen: the 25 A fuse's I2 of 40 A is above 1.45 x 27 A at 2.5 mm2.
+    EXPECT_NE(plain.out.find("section:            4.000 mm2\n"), std::string::npos) << plain.out;
+    for (const std::string figure : {"4.000 mm²", "36.000 A", "40.000 A", "52.200 A", "39.150 A", "Table B.52.2"})
+        EXPECT_NE(html.find(figure), std::string::npos) << figure;
+    for (const std::string field : {"resistance:         ", "drop:               ", "capacity use:       "}) {
+        const std::size_t at = plain.out.find(field);
+        ASSERT_NE(at, std::string::npos) << field;
+        const std::string figure =
+            plain.out.substr(at + field.size(), plain.out.find(' ', at + field.size()) - at - field.size());
+        EXPECT_NE(html.find(">" + figure + " "), std::string::npos) << figure;
+    }
+    EXPECT_NE(
+        html.find("<p>wirecalc-cli " WIRECALC_PROJECT_VERSION "</p>\n<p>date: 2024-05-01</p>"), std::string::npos);
+}
+
+TEST(EndToEndReportTest, BatchWritesTheSummaryFirstThenAPagePerRow)
+{
+    const ScratchFolder folder("report-batch");
+    const std::string file = (folder.Path() / "schedule.html").string();
+    const ProgramRun run = RunProgram(WIRECALC_CLI_PROGRAM,
+        {{"--batch", "--report", file}, "length,voltage,current,max_drop\n100,230,16,3\n10,230,<b>&,3\n50,230,10,5\n",
+            kFixedDate, ""});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.out.find("100,230,16,3,10.000,"), std::string::npos) << run.out;
+    const std::string html = FileText(file);
+    const std::size_t summary = html.find("<h2>Summary</h2>");
+    EXPECT_NE(summary, std::string::npos);
+    EXPECT_LT(summary, html.find("<h2>row 1 (line 2)</h2>"));
+    EXPECT_LT(html.find("<h2>row 1 (line 2)</h2>"), html.find("<h2>row 2 (line 3)</h2>"));
+    EXPECT_LT(html.find("<h2>row 2 (line 3)</h2>"), html.find("<h2>row 3 (line 4)</h2>"));
+    EXPECT_NE(html.find("<td>&lt;b&gt;&amp;</td>"), std::string::npos);
+    EXPECT_EQ(html.find("<b>&"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"not-met\">not computed</td>"), std::string::npos);
+}
+
+TEST(EndToEndReportTest, UnwritableReportFails)
+{
+    const ScratchFolder folder("report-unwritable");
+    const std::string file = (folder.Path() / "no-such-folder" / "r.html").string();
+    const ProgramRun plain = RunProgram(WIRECALC_CLI_PROGRAM, {{}, "", {}, ""});
+    const ProgramRun run = RunProgram(WIRECALC_CLI_PROGRAM, {{"--report=" + file}, "", {}, ""});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, plain.out);
+    EXPECT_TRUE(run.err.starts_with("wirecalc-cli: cannot write the report '")) << run.err;
+    EXPECT_TRUE(run.err.ends_with(": No such file or directory\n")) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const ProgramRun empty = RunProgram(WIRECALC_CLI_PROGRAM, {{"--report="}, "", {}, ""});
+    EXPECT_EQ(empty.exitStatus, 2);
+    EXPECT_EQ(empty.err, "wirecalc-cli: --report needs a file name\n" + kTryHelp);
 }
 
 }  // namespace

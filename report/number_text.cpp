@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/number_text.h"
+#include "report/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "calc/decimal_rounding.h"
 #include "calc/number_layout.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::report {
 namespace {
 
 constexpr std::uint64_t kExponentFormFrom = 1000000000000000;  // 1E15
@@ -49,4 +49,4 @@ void AppendShortest(std::string& text, double value)
     text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::report

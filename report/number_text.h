@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The number texts of wirecalc-cli besides the window's own results: every
-// other figure it writes for a person, the three-phase results, and the
-// exact values.
+// The number texts beyond the window's own results, as wirecalc-cli and the
+// design report write them: every other figure for a person, the
+// three-phase results, and the exact values.
 #include <string>
 
 #include "calc/format_result.h"
 #include "calc/locale_separators.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::report {
 
 // The one style of the tool's figures: three decimals, thousands grouped,
 // rounded half away from zero from the value's exact binary value; from 1E15
@@ -27,4 +27,4 @@ void AppendLineResult(std::string& text, double value, bool windowValue, const L
 void AppendShortest(std::string& text, float value);
 void AppendShortest(std::string& text, double value);
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::report

@@ -12,11 +12,11 @@
 #include <random>
 #include <string>
 
-#include "cli/number_text.h"
+#include "report/number_text.h"
 #include "support/case_name.h"
 #include "support/exact_decimal.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::report {
 namespace {
 
 const LocaleSeparators kPointComma{".", ","};
@@ -291,4 +291,4 @@ TEST(ShortestTest, RandomPatternsReadBack)
 }
 
 }  // namespace
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::report

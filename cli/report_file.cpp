@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/report_file.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "cli/message_text.h"
+#include "report/html_writer.h"
+#include "report/run_date.h"
+
+namespace wirecalc::cli {
+namespace {
+
+std::vector<report::InputText> GivenInputs(const LineTexts& texts)
+{
+    std::vector<report::InputText> inputs;
+    for (std::size_t column = 0; column < kInputColumnCount; ++column) {
+        if (!texts[column].empty())
+            inputs.push_back({std::string(kInputColumnNames[column]), std::string(texts[column])});
+    }
+    return inputs;
+}
+
+}  // namespace
+
+void ReportFile::Add(std::string name, const LineTexts& texts, const LineResults& results)
+{
+    circuits_.push_back({std::move(name), GivenInputs(texts), results});
+}
+
+void ReportFile::Add(std::string name, const LineTexts& texts, std::string_view refusal)
+{
+    circuits_.push_back({std::move(name), GivenInputs(texts), std::string(refusal)});
+}
+
+void ReportFile::Write() const
+{
+    const report::ReportFacts facts{"wirecalc-cli " WIRECALC_VERSION, report::RunDate(), separators_};
+    const std::string html = report::WriteHtml(
+        schedule_ ? report::ScheduleReport(circuits_, facts) : report::CircuitReport(circuits_.front(), facts));
+    // The path is UTF-8 as the arguments are; a wide one on Windows.
+    const std::filesystem::path path(std::u8string(path_.begin(), path_.end()));
+    errno = 0;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file)
+        file.write(html.data(), static_cast<std::streamsize>(html.size()));
+    if (file)
+        file.close();
+    if (!file) {
+        const int error = errno != 0 ? errno : EIO;
+        throw std::system_error(error, std::generic_category(), "cannot write the report " + QuoteForMessage(path_));
+    }
+}
+
+}  // namespace wirecalc::cli
