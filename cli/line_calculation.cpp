@@ -78,7 +78,8 @@ struct ColumnRow {
     // Choice: its names, and what the chosen one's index sets.
     std::span<const std::string_view> names{};
     void (*choose)(Reading&, std::size_t) = nullptr;
-    // Number, WholeNumber: refused as "'7' is not <noun> <range> <unit>, <note>".
+    // Number, WholeNumber: refused as "'7' is not <noun> <range> <unit>, <note>";
+    // Choice: as "'X' is not <names> <note>".
     std::string_view noun{};
     End low{};
     End high{};
@@ -182,6 +183,7 @@ constexpr std::array<ColumnRow, kInputColumnCount> kRows = {{
 
     {.column = C::Earthing, .group = Group::Shock, .kind = Kind::Choice, .names = sizing::kEarthingNames,
      .choose = [](Reading& r, std::size_t i) { r.shock.earthing = sizing::Earthing(i); },
+     .note = "(IT systems are not covered)",
      .need = {{C::ProtectiveDevice, C::Rcd, C::DisconnectionCurrent},
               "a protective device, an RCD or the device's operating current"}},
     {.column = C::Circuit, .group = Group::Shock, .kind = Kind::Choice, .names = sizing::kCircuitNames,
@@ -294,14 +296,16 @@ std::string NotANumber(std::string_view text)
     return QuoteForMessage(text) + " is not a valid floating point value";
 }
 
-std::string NotOneOf(std::string_view text, std::span<const std::string_view> names)
+std::string NotOneOf(std::string_view text, const ColumnRow& row)
 {
     std::string message = QuoteForMessage(text) + " is not ";
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < row.names.size(); ++i) {
         if (i > 0)
-            message += i + 1 == names.size() ? " or " : ", ";
-        message.append(names[i]);
+            message += i + 1 == row.names.size() ? " or " : ", ";
+        message.append(row.names[i]);
     }
+    if (!row.note.empty())
+        message.append(" ").append(row.note);
     return message;
 }
 
@@ -390,7 +394,7 @@ std::optional<ValueError> ReadColumn(const LineTexts& texts, const ColumnRow& ro
     case Kind::Choice: {
         const auto chosen = std::ranges::find(row.names, text);
         if (chosen == row.names.end())
-            return ValueError{row.column, NotOneOf(text, row.names)};
+            return ValueError{row.column, NotOneOf(text, row)};
         row.choose(reading, static_cast<std::size_t>(chosen - row.names.begin()));
         return std::nullopt;
     }

@@ -225,6 +225,8 @@ const BadValueCase kOptionBadValueCases[] = {
     {"max_drop_at_100", With({{C::MaxDrop, "100"}}), C::MaxDrop, "'100' is not a percent above 0 and below 100"},
     {"max_drop_blank", With({{C::MaxDrop, "  "}}), C::MaxDrop, "'  ' is not a valid floating point value"},
     {"phases_two", With({{C::Phases, "2"}}), C::Phases, "'2' is not 1 or 3"},
+    {"earthing_it", With({{C::Installation, "C"}, {C::ProtectiveDevice, "16"}, {C::Earthing, "IT"}}), C::Earthing,
+        "'IT' is not TN or TT (IT systems are not covered)"},
     {"phases_negative", With({{C::Phases, "-3"}}), C::Phases, "'-3' is not 1 or 3"},
     {"phases_blank", With({{C::Phases, " "}}), C::Phases, "' ' is not 1 or 3"},
     {"three_phases_with_conductors", With({{C::Phases, "3"}, {C::Conductors, "2"}}), C::Conductors,
