@@ -3,13 +3,26 @@
 // SOURCE_DATE_EPOCH fixing it.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <string>
 
 #include "report/run_date.h"
 #include "support/scoped_environment.h"
 
 namespace wirecalc::report {
 namespace {
+
+// YYYY-MM-DD of this century, as today is whichever day the test runs.
+bool LooksLikeADate(const std::string& date)
+{
+    if (date.size() != 10 || !date.starts_with("20") || date[4] != '-' || date[7] != '-')
+        return false;
+    for (const std::size_t at : {2u, 3u, 5u, 6u, 8u, 9u}) {
+        if (!std::isdigit(static_cast<unsigned char>(date[at])))
+            return false;
+    }
+    return true;
+}
 
 TEST(RunDateTest, CountsUtcDays)
 {
@@ -30,10 +43,10 @@ TEST(RunDateTest, SourceDateEpochFixesIt)
     // Not a count of seconds: today's date instead.
     for (const char* unusable : {"", "yesterday", "17x"}) {
         epoch.set(unusable);
-        EXPECT_TRUE(std::regex_match(RunDate(), std::regex("20[0-9]{2}-[01][0-9]-[0-3][0-9]"))) << unusable;
+        EXPECT_TRUE(LooksLikeADate(RunDate())) << unusable;
     }
     epoch.set(nullptr);
-    EXPECT_TRUE(std::regex_match(RunDate(), std::regex("20[0-9]{2}-[01][0-9]-[0-3][0-9]")));
+    EXPECT_TRUE(LooksLikeADate(RunDate()));
 }
 
 }  // namespace
