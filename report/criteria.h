@@ -19,7 +19,9 @@ struct Criterion {
     // The check made: its formula, each table cell and factor with its
     // table, the figure, the limit and the verdict.
     Section (*section)(const sizing::LineResults& results, const Figures& figures);
-    std::string_view toCheck;  // what to give so that the check is made
+    // What to give so that the check is made; empty: it is made with the
+    // check before it, and listed with that one when not made.
+    std::string_view toCheck;
 };
 
 // In the order of the report's pages.
@@ -28,6 +30,10 @@ std::span<const Criterion> Criteria();
 // The words of the first capacity rule among `rules` (CapacityRule bits):
 // "I_B ≤ Iz", "In ≤ Iz", "I2 ≤ 1.45 × Iz", or that the table has no value.
 std::string_view CapacityRuleText(unsigned rules);
+
+// The voltage that drives an earth fault through the loop counted: c × U0
+// with Ze, 0.8 × c × U0 in the conventional method.
+double FaultDrivingVoltage(const sizing::DisconnectionCheck& check);
 
 // The table of the standard that holds a cable's capacity for a method.
 // Example: CapacityTableName(Insulation::Pvc, 3, Method::C) == "B.52.4".

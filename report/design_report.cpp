@@ -23,13 +23,14 @@ struct Named {
     unsigned bit;
     std::string_view name;
 };
-constexpr std::array<Named, 3> kCriterionNames = {{{sizing::kDropCriterion, "the drop"},
-    {sizing::kCapacityCriterion, "the capacity"}, {sizing::kShortCircuitCriterion, "the short circuit"}}};
+constexpr std::array<Named, 4> kCriterionNames = {
+    {{sizing::kDropCriterion, "the drop"}, {sizing::kCapacityCriterion, "the capacity"},
+        {sizing::kShortCircuitCriterion, "the short circuit"}, {sizing::kDisconnectionCriterion, "the disconnection"}}};
 
-std::string Joined(const std::vector<std::string_view>& words, std::string_view separator)
+template<typename Word> std::string Joined(const std::vector<Word>& words, std::string_view separator)
 {
     std::string text;
-    for (const std::string_view word : words) {
+    for (const Word& word : words) {
         if (!text.empty())
             text.append(separator);
         text.append(word);
@@ -70,9 +71,32 @@ Cell VerdictCell(const LineResults& results)
     return {VerdictText(results), met ? Verdict::Met : Verdict::NotMet};
 }
 
+// "2 × 185 mm²": cables in parallel, each of that nominal section, as
+// wirecalc-cli writes them.
+std::string ParallelAreaText(int cables, std::size_t index)
+{
+    return std::to_string(cables) + " × " + std::string(sizing::kNominalSections[index].text) + " mm²";
+}
+
+std::string LineAreaText(const LineResults& results, const Figures& figures)
+{
+    if (results.parallel > 1 && results.nominal)
+        return ParallelAreaText(results.parallel, results.nominal->index);
+    return figures.Figure(results.sectionArea, "mm²");
+}
+
+// The candidate tried before the chosen one.
+std::string SmallerAreaText(const LineResults& results, const Figures& figures)
+{
+    const std::size_t index = *results.smallerSection;
+    if (results.parallel > 1 || results.smallerParallel > 1)
+        return ParallelAreaText(results.smallerParallel, index);
+    return figures.Figure(sizing::NominalArea(index), "mm²");
+}
+
 std::string SectionText(const LineResults& results, const Figures& figures)
 {
-    std::string text = figures.Figure(results.sectionArea, "mm²");
+    std::string text = LineAreaText(results, figures);
     if (results.chosen)
         return text + " (chosen)";
     if (results.nominal && results.nominal->taking != sizing::SectionTaking::Nominal) {
@@ -84,25 +108,13 @@ std::string SectionText(const LineResults& results, const Figures& figures)
     return text + " (given)";
 }
 
-// The criteria the next smaller candidate failed, with the capacity's rule
-// and its figures there, as wirecalc-cli's "limited by" says it.
-std::string LimitedByText(const LineResults& results, const Figures& figures)
+// Which rule of the capacity the smaller candidate failed, with its figures.
+std::string CapacityLimit(const LineResults& results, const Figures& figures)
 {
-    if (!results.smallerSection)
-        return "minimum: the smallest candidate passes every criterion";
-    std::vector<std::string_view> names;
-    for (const auto& [bit, name] : kCriterionNames) {
-        if (results.limitedBy & bit)
-            names.push_back(name);
-    }
-    std::string text = Joined(names, " and ");
     const unsigned rules = results.limitingRules;
-    if (rules == 0 || !results.smallerCapacity)
-        return text;
     const sizing::CapacityCheck& smaller = *results.smallerCapacity;
-    text += ", ";
-    text.append(CapacityRuleText(rules));
-    text += " (at " + figures.Figure(sizing::NominalArea(*results.smallerSection), "mm²") + ": ";
+    std::string text(CapacityRuleText(rules));
+    text += " (at " + SmallerAreaText(results, figures) + ": ";
     if (rules & sizing::kLoadWithinCapacity) {
         text += "I_B " + figures.Figure(results.loadCurrent, "A") + " > Iz " + figures.Figure(smaller.capacity, "A");
     } else if (rules & sizing::kDeviceWithinCapacity) {
@@ -114,6 +126,39 @@ std::string LimitedByText(const LineResults& results, const Figures& figures)
         text += "no value in the table";
     }
     return text + ")";
+}
+
+// The smaller candidate's fault loop against what its device allows.
+std::string DisconnectionLimit(const LineResults& results, const Figures& figures)
+{
+    const sizing::DisconnectionCheck& smaller = *results.smallerDisconnection;
+    const bool conventional = !smaller.externalLoop;
+    return "(at " + SmallerAreaText(results, figures) + ": " + (conventional ? "Z_line " : "Zs ") +
+        figures.Figure(smaller.loopImpedance, "Ω") + " × Ia " + figures.Figure(smaller.current->amperes, "A") + " = " +
+        figures.Figure(smaller.loopImpedance * smaller.current->amperes, "V") + " > " +
+        (conventional ? "0.8 × c × U0 " : "c × U0 ") + figures.Figure(FaultDrivingVoltage(smaller), "V") + ")";
+}
+
+// The criteria the next smaller candidate failed, with the capacity's rule
+// and the disconnection's figures there, as wirecalc-cli's "limited by"
+// says it.
+std::string LimitedByText(const LineResults& results, const Figures& figures)
+{
+    if (!results.smallerSection)
+        return "minimum: the smallest candidate passes every criterion";
+    std::vector<std::string> names;
+    for (const auto& [bit, name] : kCriterionNames) {
+        if ((results.limitedBy & bit) == 0)
+            continue;
+        std::string text(name);
+        if (bit == sizing::kCapacityCriterion && results.limitingRules != 0 && results.smallerCapacity)
+            text += ", " + CapacityLimit(results, figures);
+        if (bit == sizing::kDisconnectionCriterion && results.smallerDisconnection &&
+            results.smallerDisconnection->current)
+            text += " " + DisconnectionLimit(results, figures);
+        names.push_back(std::move(text));
+    }
+    return Joined(names, " and ");
 }
 
 Section InputsSection(const Circuit& circuit)
@@ -137,7 +182,7 @@ Section ResultSection(const LineResults& results, const Figures& figures)
     if (results.chosen) {
         table.rows.push_back({{"limited by"}, {LimitedByText(results, figures)}});
         if (results.smallerSection) {
-            std::string smaller = figures.Figure(sizing::NominalArea(*results.smallerSection), "mm²") + ", drop ";
+            std::string smaller = SmallerAreaText(results, figures) + ", drop ";
             smaller += results.smallerDrop ? figures.Drop(*results.smallerDrop, results) : "not computable";
             table.rows.push_back({{"smaller section"}, {smaller}});
         }
@@ -150,10 +195,12 @@ std::string DropFormula(const LineResults& results)
 {
     if (results.windowValues)
         return "ΔU = I × R, as the window computes it.";
+    const std::string reactance = results.parallel > 1 ? "x × L ÷ N" : "x × L";
     if (results.phases == 3)
-        return "ΔU = √3 × I × (R × cos φ + x × L × sin φ), R of one line conductor, U between lines (IEC 60364-5-52 "
-               "Annex G).";
-    return "ΔU = I × (R × cos φ + n × x × L × sin φ), R of the line's n conductors (IEC 60364-5-52 Annex G).";
+        return "ΔU = √3 × I × (R × cos φ + " + reactance +
+            " × sin φ), R of one line conductor, U between lines (IEC 60364-5-52 Annex G).";
+    return "ΔU = I × (R × cos φ + n × " + reactance +
+        " × sin φ), R of the line's n conductors (IEC 60364-5-52 Annex G).";
 }
 
 Section LineSection(const LineResults& results, const Figures& figures)
@@ -167,7 +214,10 @@ Section LineSection(const LineResults& results, const Figures& figures)
     };
     std::string resistanceFormula;
     if (results.basis == sizing::ResistanceBasis::Cable) {
-        resistanceFormula = "R = R20 × (1 + α × (t − 20)) × L × n ÷ 1000, a real cable's conductor.";
+        resistanceFormula = results.parallel > 1
+            ? "R = R20 × (1 + α × (t − 20)) × L × n ÷ (1000 × N), a real cable's conductor, N cables in parallel "
+              "(IEC 60364-5-52, 523.7)."
+            : "R = R20 × (1 + α × (t − 20)) × L × n ÷ 1000, a real cable's conductor.";
         add("R20", figures.Figure(*results.resistanceAt20, "Ω/km"),
             "IEC 60228 Table 2 (class 2, stranded): " + materialName + ", " + Shortest(results.sectionArea) + " mm²");
         add("α", alpha, "IEC 60228 Annex B");
@@ -186,6 +236,8 @@ Section LineSection(const LineResults& results, const Figures& figures)
         add("ρ", rhoText + " Ω·mm²/m", source);
     }
     add("S, section", figures.Figure(results.sectionArea, "mm²"), results.chosen ? "chosen" : "given");
+    if (results.parallel > 1)
+        add("N, cables in parallel", std::to_string(results.parallel), results.chosen ? "chosen" : "given");
     add("R, resistance", figures.Resistance(results), "");
     add("I, load current", figures.Figure(results.loadCurrent, "A"), "given");
     if (!results.windowValues) {
@@ -208,7 +260,7 @@ Section NotCheckedSection(const LineResults& results)
 {
     Table table{{"check", "to make it"}, {}};
     for (const Criterion& criterion : Criteria()) {
-        if (!criterion.verdict(results))
+        if (!criterion.verdict(results) && !criterion.toCheck.empty())
             table.rows.push_back({{std::string(criterion.name)}, {std::string(criterion.toCheck)}});
     }
     Section section{"Not checked", {}};
@@ -277,7 +329,7 @@ Page SummaryPage(std::span<const Circuit> circuits, const Figures& figures)
             const LineResults& results = std::get<LineResults>(circuit.outcome);
             const std::vector<std::string_view> notMet = CriteriaNotMet(results);
             failed += notMet.empty() ? 0 : 1;
-            row.push_back({figures.Figure(results.sectionArea, "mm²")});
+            row.push_back({LineAreaText(results, figures)});
             row.push_back({results.chosen ? LimitedByText(results, figures) : "given"});
             row.push_back(
                 {std::string(notMet.empty() ? "met" : "not met"), notMet.empty() ? Verdict::Met : Verdict::NotMet});

@@ -151,17 +151,17 @@ CableTables ReadTables()
         tables.breakerMultiples.push_back({cells[0], cells[1], Number(cells[2]), Number(cells[3])});
     }
     for (const auto& cells : Records(kFuseGatesCsv)) {
-        NeedCells(cells, 5);
+        NeedCells(cells, 6);
         tables.fuseGates.push_back(
-            {Number(cells[0]), Number(cells[1]), Number(cells[2]), Number(cells[3]), Number(cells[4])});
+            {Number(cells[0]), Number(cells[1]), Number(cells[2]), Number(cells[3]), Number(cells[4]), cells[5]});
     }
     for (const auto& cells : Records(kProtectiveMinimumCsv)) {
         NeedCells(cells, 3);
         tables.protectiveMinimums.push_back(ProtectiveMinimum(Number(cells[0]), OptionalNumber(cells[1]), cells[2]));
     }
     for (const auto& cells : Records(kProtectiveFactorsCsv)) {
-        NeedCells(cells, 10);
-        tables.protectiveFactors.push_back({cells[0], cells[4], cells[5], cells[8], Number(cells[9])});
+        NeedCells(cells, 12);
+        tables.protectiveFactors.push_back({cells[0], cells[4], cells[5], cells[8], Number(cells[9]), cells[11]});
     }
     return tables;
 }

@@ -106,6 +106,7 @@ struct FuseGateRow {
     double meltingWithin5s;
     double noMeltingWithin100ms;
     double meltingWithin100ms;
+    std::string_view confirmation;  // as the file says it
 };
 
 // The smallest protective conductor of the line's material for a line
@@ -125,6 +126,7 @@ struct ProtectiveFactorRow {
     std::string_view sizeClass;   // le300, gt300 or all
     std::string_view material;    // copper, aluminium or steel
     double k;
+    std::string_view confirmation;  // confirmed-2, single, ...
 };
 
 // Every row in the order of its file.

@@ -8,11 +8,6 @@
 namespace wirecalc::sizing {
 namespace {
 
-// The conventional method: the voltage left at the origin of the faulty
-// circuit, the upstream part of the loop taking the rest.
-constexpr double kOriginVoltageShare = 0.8;
-// The touch voltage an RCD in TT must keep below (IEC 60364-4-41, 411.5.3).
-constexpr double kTouchVoltageLimit = 50.0;
 constexpr double kMilliamperes = 1000.0;
 
 }  // namespace
@@ -69,6 +64,8 @@ DisconnectionCheck CheckDisconnection(const DisconnectionBasis& basis, double li
     if (protection.earthing == Earthing::Tt && protection.residualCurrent) {
         const double ra = *protection.electrodeResistance;
         const double milliamperes = *protection.residualCurrent;
+        check.electrodeResistance = ra;
+        check.residualCurrent = milliamperes;
         check.touchVoltage = ra * milliamperes / kMilliamperes;
         check.met = CompareProducts({ra, milliamperes}, {kTouchVoltageLimit, kMilliamperes}) <= 0;
         return check;

@@ -12,6 +12,12 @@
 
 namespace wirecalc::sizing {
 
+// The conventional method: the voltage left at the origin of the faulty
+// circuit, the upstream part of the loop taking the rest.
+inline constexpr double kOriginVoltageShare = 0.8;
+// The touch voltage an RCD in TT must keep below (IEC 60364-4-41, 411.5.3), V.
+inline constexpr double kTouchVoltageLimit = 50.0;
+
 // What every candidate section is checked against: U0, the time and Ia.
 struct DisconnectionBasis {
     ShockProtection protection;

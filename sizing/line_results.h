@@ -60,6 +60,8 @@ struct DisconnectionCheck {
     double faultCurrent = 0.0;           // at the far end: c × U0 ÷ Zs (0.8 c U0 ÷ lineLoop conventionally), A
     std::optional<double> maxLength;     // m, the longest line of this section that disconnects in time
     std::optional<double> touchVoltage;  // RA × IΔn, V (TT with an RCD)
+    double electrodeResistance = 0.0;    // RA, Ω (TT with an RCD)
+    double residualCurrent = 0.0;        // IΔn, mA (TT with an RCD)
     bool met = false;
 };
 
@@ -109,13 +111,14 @@ struct LineResults {
     int parallel = 1;      // cables per phase
     unsigned checked = 0;  // Criterion bits of the checks made
     // A chosen section: the candidate before it (none: the smallest was
-    // chosen) with its drop when it could be computed, and the criteria and
-    // capacity rules that candidate failed.
+    // chosen) with its drop, capacity and disconnection when they could be
+    // computed, and the criteria and capacity rules that candidate failed.
     bool chosen = false;
     std::optional<std::size_t> smallerSection;
     int smallerParallel = 1;
     std::optional<double> smallerDrop;
     std::optional<CapacityCheck> smallerCapacity;
+    std::optional<DisconnectionCheck> smallerDisconnection;
     unsigned limitedBy = 0;
     unsigned limitingRules = 0;
     std::optional<Installation> installation;

@@ -32,6 +32,15 @@ std::optional<double> FuseFiveSecondGate(double rated)
     return std::nullopt;
 }
 
+std::string_view FuseGateConfirmation(double rated)
+{
+    for (const FuseGateRow& row : Tables().fuseGates) {
+        if (row.rated == rated)
+            return row.confirmation;
+    }
+    return {};
+}
+
 std::variant<OperatingCurrent, OperatingRefusal> OperatingCurrentFor(
     const ShockProtection& protection, const std::optional<OverloadDevice>& device, const RequiredTime& time)
 {
@@ -46,7 +55,7 @@ std::variant<OperatingCurrent, OperatingRefusal> OperatingCurrentFor(
         if (seconds < kInstantaneousTime)
             return OperatingRefusal::BreakerBelowInstant;
         const double multiple = InstantaneousMultiple(protection.curve);
-        return OperatingCurrent{multiple * device->rated, OperatingBasis::BreakerMultiple, multiple};
+        return OperatingCurrent{multiple * device->rated, OperatingBasis::BreakerMultiple, multiple, protection.curve};
     }
     if (seconds < kFuseGateTime)
         return OperatingRefusal::FuseShortTime;

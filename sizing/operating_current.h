@@ -3,6 +3,7 @@
 // Ia, the current that surely makes the protective device operate within
 // the required disconnection time (IEC 60364-4-41, 411.4.4 and 411.5).
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include "sizing/disconnection_time.h"
@@ -20,7 +21,8 @@ enum class OperatingBasis {
 struct OperatingCurrent {
     double amperes = 0.0;
     OperatingBasis basis = OperatingBasis::Given;
-    double multiple = 0.0;  // BreakerMultiple
+    double multiple = 0.0;                 // BreakerMultiple
+    BreakerCurve curve = BreakerCurve::C;  // BreakerMultiple
 };
 
 // Why no Ia follows from the inputs: the user must give it.
@@ -39,6 +41,10 @@ double InstantaneousMultiple(BreakerCurve curve);
 
 // The Imax(5 s) gate of a gG fuse-link, A; none for a rating the table lacks.
 std::optional<double> FuseFiveSecondGate(double rated);
+
+// How well that gate is confirmed: the confirmation cell of its row
+// (sizing/data/README.md), "imax_5s confirmed-2 (…)" or "transcriptions-only".
+std::string_view FuseGateConfirmation(double rated);
 
 // Ia in this order: the user's; an RCD's IΔn in TN; a breaker's multiple ×
 // In from 0.1 s to 5 s; a fuse's 5 s gate at 5 s. In TT with an RCD there is

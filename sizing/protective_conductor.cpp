@@ -34,6 +34,19 @@ std::size_t ProtectiveSectionOf(Material material, std::size_t lineIndex)
 
 using ProtectiveSections = std::array<std::size_t, kNominalSections.size()>;
 
+const ProtectiveFactorRow& ProtectiveFactorRowOf(Material material, Insulation insulation, double section)
+{
+    const std::string_view insulationName = insulation == Insulation::Pvc ? "pvc70" : "xlpe_epr90";
+    const std::string_view materialName = material == Material::Copper ? "copper" : "aluminium";
+    const std::string_view sizeClass = section > kLargePvcSection ? "gt300" : "le300";
+    for (const ProtectiveFactorRow& row : Tables().protectiveFactors) {
+        if (row.kind == kCableCore && row.insulation == insulationName && row.material == materialName &&
+            (row.sizeClass == "all" || row.sizeClass == sizeClass))
+            return row;
+    }
+    throw std::logic_error("the embedded k table has no protective core of this cable");
+}
+
 }  // namespace
 
 // Every line section's, per material, looked up once: every candidate of
@@ -53,15 +66,12 @@ std::size_t TableProtectiveSection(Material material, std::size_t lineIndex)
 
 double ProtectiveConductorFactor(Material material, Insulation insulation, double section)
 {
-    const std::string_view insulationName = insulation == Insulation::Pvc ? "pvc70" : "xlpe_epr90";
-    const std::string_view materialName = material == Material::Copper ? "copper" : "aluminium";
-    const std::string_view sizeClass = section > kLargePvcSection ? "gt300" : "le300";
-    for (const ProtectiveFactorRow& row : Tables().protectiveFactors) {
-        if (row.kind == kCableCore && row.insulation == insulationName && row.material == materialName &&
-            (row.sizeClass == "all" || row.sizeClass == sizeClass))
-            return row.k;
-    }
-    throw std::logic_error("the embedded k table has no protective core of this cable");
+    return ProtectiveFactorRowOf(material, insulation, section).k;
+}
+
+std::string_view ProtectiveConductorFactorConfirmation(Material material, Insulation insulation, double section)
+{
+    return ProtectiveFactorRowOf(material, insulation, section).confirmation;
 }
 
 double AdiabaticMinimum(double letThrough, double k)

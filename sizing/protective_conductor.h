@@ -6,6 +6,7 @@
 // formula of 543.1.2 with Annex A's k (sizing/data/pe-k-factors.csv).
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "calc/form_start.h"
 #include "sizing/cable_tables.h"
@@ -20,6 +21,10 @@ std::size_t TableProtectiveSection(Material material, std::size_t lineIndex);
 // k of a protective conductor that is a core of a cable, starting at the
 // insulation's limit (Table A.54.4 in the numbering of the 2011 edition).
 double ProtectiveConductorFactor(Material material, Insulation insulation, double section);
+
+// How well that k is confirmed: its row's confirmation cell
+// (sizing/data/README.md), "confirmed-2" or "single".
+std::string_view ProtectiveConductorFactorConfirmation(Material material, Insulation insulation, double section);
 
 // The adiabatic minimum √(I² t) ÷ k, mm², in double.
 double AdiabaticMinimum(double letThrough, double k);

@@ -137,6 +137,7 @@ SizingOutcome ChooseSection(const LineInputs& given, const std::optional<Disconn
             if (const LineResults* smaller = ResultsOf(previous)) {
                 results.smallerDrop = smaller->drop;
                 results.smallerCapacity = smaller->capacity;
+                results.smallerDisconnection = smaller->disconnection;
                 if ((results.limitedBy & kCapacityCriterion) && smaller->capacity)
                     results.limitingRules = smaller->capacity->failed & kSectionRules;
             }
