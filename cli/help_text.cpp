@@ -126,8 +126,8 @@ extrapolated. Loaded conductors: 2 on one phase, 3 on three phases (a balanced
 load with at most 15 % third harmonic). Sections outside the table (below
 1.5 mm2 copper or 2.5 mm2 aluminium, above 300 mm2, aluminium below 16 mm2 in
 D2) have no capacity: exit status 1. Not covered: other arrangements (under a
-ceiling, ladders, several trays, single-core cables in ducts), the earth-fault
-loop impedance and the protective conductor.
+ceiling, ladders, several trays, single-core cables in ducts). The earth-fault
+loop and the protective conductor: --earthing (below).
 
 Installation methods:
   A1  insulated conductors in a conduit in a thermally insulated wall
