@@ -40,11 +40,9 @@ protective conductors (sizing/data too).
 import argparse
 import csv
 import functools
-import io
 import multiprocessing
 import os
 import random
-import subprocess
 import sys
 import time
 from decimal import Decimal
@@ -957,20 +955,10 @@ def main():
           f"or where the rules leave the tool a choice)")
     everything = hand_rows + rows
 
-    text = io.StringIO()
-    writer = csv.writer(text, lineterminator="\n")
-    writer.writerow(INPUT_COLUMNS)
-    writer.writerows([row[c] for c in INPUT_COLUMNS] for row, _ in everything)
-    command = ([arguments.emulator] if arguments.emulator else []) + [arguments.program, "--batch"]
-    run = subprocess.run(command, input=text.getvalue().encode(), capture_output=True)
-    if run.returncode not in (0, 1):
-        print(f"wirecalc-cli --batch exited with {run.returncode}: {run.stderr.decode()[:2000]}")
+    batch = sizing.run_batch(arguments, INPUT_COLUMNS, [row for row, _ in everything])
+    if batch is None:
         return 1
-    reader = csv.DictReader(io.StringIO(run.stdout.decode(), newline=""))
-    outputs = list(reader)
-    if len(outputs) != len(everything):
-        print(f"{len(outputs)} output rows for {len(everything)} input rows")
-        return 1
+    reader, outputs = batch
     wanted_columns = ["chosen_section", "limited_by", "capacity_rule", "not_checked", "error"] + list(FIGURES) \
         + OUTPUT_COLUMNS
     missing = [c for c in dict.fromkeys(wanted_columns) if c not in reader.fieldnames]

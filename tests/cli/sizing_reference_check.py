@@ -876,6 +876,26 @@ def random_rows(rng, count):
 
 # --- the run -----------------------------------------------------------------
 
+def run_batch(arguments, columns, rows):
+    """One --batch run of the rows' cells in these columns: the output's reader and its rows, or None (said why)
+    when the tool failed or gave not one output row a row."""
+    text = io.StringIO()
+    writer = csv.writer(text, lineterminator="\n")
+    writer.writerow(columns)
+    writer.writerows([row[c] for c in columns] for row in rows)
+    command = ([arguments.emulator] if arguments.emulator else []) + [arguments.program, "--batch"]
+    run = subprocess.run(command, input=text.getvalue().encode(), capture_output=True)
+    if run.returncode not in (0, 1):
+        print(f"wirecalc-cli --batch exited with {run.returncode}: {run.stderr.decode()[:2000]}")
+        return None
+    reader = csv.DictReader(io.StringIO(run.stdout.decode(), newline=""))
+    outputs = list(reader)
+    if len(outputs) != len(rows):
+        print(f"{len(outputs)} output rows for {len(rows)} input rows")
+        return None
+    return reader, outputs
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--emulator", help="the program's emulator (wine)")
@@ -907,20 +927,10 @@ def main():
     print(f"seed {arguments.seed}: {len(rows)} random rows ({redrawn} drawn again, at a decision's boundary)")
     everything = hand_rows + rows
 
-    text = io.StringIO()
-    writer = csv.writer(text, lineterminator="\n")
-    writer.writerow(INPUT_COLUMNS)
-    writer.writerows([row[c] for c in INPUT_COLUMNS] for row, _ in everything)
-    command = ([arguments.emulator] if arguments.emulator else []) + [arguments.program, "--batch"]
-    run = subprocess.run(command, input=text.getvalue().encode(), capture_output=True)
-    if run.returncode not in (0, 1):
-        print(f"wirecalc-cli --batch exited with {run.returncode}: {run.stderr.decode()[:2000]}")
+    batch = run_batch(arguments, INPUT_COLUMNS, [row for row, _ in everything])
+    if batch is None:
         return 1
-    reader = csv.DictReader(io.StringIO(run.stdout.decode(), newline=""))
-    outputs = list(reader)
-    if len(outputs) != len(everything):
-        print(f"{len(outputs)} output rows for {len(everything)} input rows")
-        return 1
+    reader, outputs = batch
     wanted_columns = ["chosen_section", "limited_by", "capacity_rule", "not_checked", "conductor_temperature",
                       "error"] + list(FIGURES)
     missing = [c for c in wanted_columns if c not in reader.fieldnames]
