@@ -48,8 +48,9 @@ import time
 from decimal import Decimal
 from fractions import Fraction
 
-import sizing_reference_check as sizing
-from sizing_reference_check import Ambiguous, Refused, as_decimal, decimal_text, near, number
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree the tests run from
+import sizing_reference_check as sizing  # noqa: E402
+from sizing_reference_check import Ambiguous, Refused, as_decimal, decimal_text, near, number  # noqa: E402
 
 NEW_COLUMNS = ["earthing", "circuit", "curve", "disconnection_current", "disconnection_time", "rcd",
                "earth_electrode_resistance", "earth_loop_impedance", "voltage_factor", "protective_conductor",
