@@ -10,6 +10,7 @@
 #include "cli/line_findings.h"
 #include "cli/line_report.h"
 #include "cli/message_text.h"
+#include "report/criteria.h"
 #include "sizing/conductor_resistance.h"
 
 namespace wirecalc::cli {
@@ -157,6 +158,16 @@ private:
                 text += "the table has no capacity";
             }
             text += ')';
+        }
+        if ((results_.limitedBy & sizing::kDisconnectionCriterion) && results_.smallerDisconnection &&
+            results_.smallerDisconnection->current) {
+            const sizing::DisconnectionCheck& smaller = *results_.smallerDisconnection;
+            const bool conventional = !smaller.externalLoop;
+            const double amperes = smaller.current->amperes;
+            text += " (at " + SmallerArea() + ": " + (conventional ? "Z_line " : "Zs ") +
+                Figure(smaller.loopImpedance, "Ohm") + " x Ia " + Figure(amperes, "A") + " = " +
+                Figure(smaller.loopImpedance * amperes, "V") + " > " + (conventional ? "0.8 x c x U0 " : "c x U0 ") +
+                Figure(report::FaultDrivingVoltage(smaller), "V") + ")";
         }
         AppendResult(text_, "limited by", text, "");
     }

@@ -815,7 +815,8 @@ const RunCase kRunCases[] = {
             "--curve=D", "--earthing=TN"},
         "", 0,
         "section:            10.000 mm2\n"
-        "limited by:         disconnection\n"
+        "limited by:         disconnection (at 6.000 mm2: Z_line 0.295 Ohm x Ia 640.000 A = 188.728 V > 0.8 x c x "
+        "U0 184.000 V)\n"
         "resistance:         0.175 Ohm\n"
         "drop:               4.379 V\n"
         "load voltage:       225.620 V\n"
