@@ -10,6 +10,7 @@
 #include "calc/form_start.h"
 #include "cli/line_findings.h"
 #include "cli/message_text.h"
+#include "cli/plain_decimal.h"
 #include "numeric_field/field_number.h"
 #include "sizing/conductor_resistance.h"
 
@@ -402,7 +403,9 @@ std::optional<ValueError> ReadColumn(const LineTexts& texts, const ColumnRow& ro
     case Kind::WholeNumber:
         break;
     }
-    const std::optional<Extended> number = OnlySpaces(text) ? std::nullopt : ConvertFieldText(text, kCSeparators);
+    std::optional<Extended> number = PlainDecimal(text);
+    if (!number && !OnlySpaces(text))
+        number = ConvertFieldText(text, kCSeparators);
     if (!number)
         return ValueError{row.column, NotANumber(text)};
     const auto value = static_cast<double>(*number);
