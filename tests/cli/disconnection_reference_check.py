@@ -467,24 +467,10 @@ EITHER_WITH_TOUCH = ("operating_current", "required_time")
 def problems_of(row, out, outcome):
     """(column, text) for every cell of out that is not what outcome says."""
     kind, value = outcome
-    problems = []
-
-    def expect_text(column, text):
-        if out.get(column, text) != text:
-            problems.append((column, f"{column} {out[column]!r}, expected {text!r}"))
-
-    def expect_figure(column, number_):
-        if column not in out:
-            return
-        if number_ is None:
-            expect_text(column, "")
-        elif not sizing.figure_matches(out[column], number_, FIGURES[column]):
-            problems.append((column, f"{column} {out[column]!r}, expected {float(number_):.6f}"))
-
+    checks = sizing.CellChecks(out, FIGURES)
+    problems, expect_text, expect_figure = checks.problems, checks.text, checks.figure
     if kind == "refused":
-        found = sizing.REFUSAL.match(out["error"])
-        if not found or found.group(2) != value:
-            problems.append(("error", f"error {out['error']!r}, expected a refusal beginning '{value}: '"))
+        checks.refusal(value)
         return problems
     if kind == "usage":
         if value not in out["error"]:

@@ -470,27 +470,38 @@ INSTALLATION_FIGURES = ["table_capacity", "ambient_factor", "grouping_factor", "
 REFUSAL = re.compile(r"(line \d+: )?([a-z_]+): ")
 
 
+class CellChecks:
+    """The (column, text) of every output cell that is not what the reference expects; a column the output
+    lacks is not checked here."""
+
+    def __init__(self, out, figures):
+        self.out, self.figures, self.problems = out, figures, []
+
+    def text(self, column, text):
+        if self.out.get(column, text) != text:
+            self.problems.append((column, f"{column} {self.out[column]!r}, expected {text!r}"))
+
+    def figure(self, column, number):
+        if column not in self.out:
+            return
+        if number is None:
+            self.text(column, "")
+        elif not figure_matches(self.out[column], number, self.figures[column]):
+            self.problems.append((column, f"{column} {self.out[column]!r}, expected {float(number):.6f}"))
+
+    def refusal(self, column):
+        found = REFUSAL.match(self.out["error"])
+        if not found or found.group(2) != column:
+            self.problems.append(("error", f"error {self.out['error']!r}, expected a refusal beginning '{column}: '"))
+
+
 def problems_of(row, out, outcome):
     """(column, text) for every cell of out that is not what outcome says."""
     kind, value = outcome
-    problems = []
-
-    def expect_text(column, text):
-        if out.get(column, text) != text:
-            problems.append((column, f"{column} {out[column]!r}, expected {text!r}"))
-
-    def expect_figure(column, number):
-        if column not in out:
-            return
-        if number is None:
-            expect_text(column, "")
-        elif not figure_matches(out[column], number, FIGURES[column]):
-            problems.append((column, f"{column} {out[column]!r}, expected {float(number):.6f}"))
-
+    checks = CellChecks(out, FIGURES)
+    problems, expect_text, expect_figure = checks.problems, checks.text, checks.figure
     if kind == "refused":
-        found = REFUSAL.match(out["error"])
-        if not found or found.group(2) != value:
-            problems.append(("error", f"error {out['error']!r}, expected a refusal beginning '{value}: '"))
+        checks.refusal(value)
         return problems
     if kind == "failed":
         expect_text("error", value)
