@@ -10,17 +10,46 @@
 #include <variant>
 #include <vector>
 
-#include "cli/csv_delimiter.h"
-#include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
 #include "cli/exit_status.h"
-#include "cli/line_calculation.h"
-#include "cli/line_findings.h"
-#include "cli/line_report.h"
 #include "cli/message_text.h"
 #include "platform/standard_streams.h"
+#include "schedule/csv_delimiter.h"
+#include "schedule/csv_reader.h"
+#include "schedule/csv_writer.h"
+#include "schedule/line_calculation.h"
+#include "schedule/line_findings.h"
+#include "schedule/line_report.h"
+#include "schedule/quoted_text.h"
 
 namespace wirecalc::cli {
+
+using schedule::AppendCsvCell;
+using schedule::AppendCsvNextCell;
+using schedule::AssembleResults;
+using schedule::CalculateLine;
+using schedule::CalculationFailed;
+using schedule::ColumnNamed;
+using schedule::CsvFault;
+using schedule::CsvReader;
+using schedule::CsvRecord;
+using schedule::EndCsvRecord;
+using schedule::FailedChecksText;
+using schedule::HeaderDelimiter;
+using schedule::HoldsHeaderLine;
+using schedule::InputColumn;
+using schedule::InputError;
+using schedule::kInputColumnCount;
+using schedule::kInputColumnNames;
+using schedule::kResultFieldNames;
+using schedule::LineOutcome;
+using schedule::LineResults;
+using schedule::LineTexts;
+using schedule::QuoteForMessage;
+using schedule::ReadTableStart;
+using schedule::ResultField;
+using schedule::ResultTexts;
+using schedule::TableStart;
+using schedule::ValueError;
 
 namespace {
 

@@ -3,9 +3,14 @@
 
 #include <string>
 
-#include "cli/line_calculation.h"
+#include "schedule/line_calculation.h"
 
 namespace wirecalc::cli {
+
+using schedule::InputColumn;
+using schedule::kInputColumnCount;
+using schedule::kInputColumnNames;
+using schedule::StartTextOf;
 namespace {
 
 // "{column}" stands for the window's start value in that column.

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The pieces of wirecalc-cli's messages; untrusted input goes into them
-// quoted, bounded and printable.
+// The pieces of wirecalc-cli's messages (untrusted input goes into them
+// through schedule/quoted_text.h).
 #include <string>
 #include <string_view>
 
 namespace wirecalc::cli {
-
-// The text in single quotes, bytes outside printable ASCII as \xNN, cut
-// after 40 bytes with "...". Example: QuoteForMessage("a\tb") == "'a\\x09b'".
-std::string QuoteForMessage(std::string_view text);
 
 // One line for standard error: "wirecalc-cli: " + message + "\n".
 std::string ErrorLine(std::string_view message);

@@ -5,10 +5,18 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/csv_delimiter.h"
 #include "cli/message_text.h"
+#include "schedule/csv_delimiter.h"
+#include "schedule/quoted_text.h"
 
 namespace wirecalc::cli {
+
+using schedule::DelimiterNamed;
+using schedule::InputColumn;
+using schedule::InputError;
+using schedule::kInputColumnCount;
+using schedule::kInputColumnNames;
+using schedule::QuoteForMessage;
 
 namespace {
 

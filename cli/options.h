@@ -8,9 +8,13 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/line_calculation.h"
+#include "schedule/line_calculation.h"
 
 namespace wirecalc::cli {
+
+using schedule::InputColumn;
+using schedule::InputError;
+using schedule::LineTexts;
 
 struct Options {
     enum class Mode { Single, Batch, Help, Version };

@@ -9,8 +9,15 @@
 #include "cli/message_text.h"
 #include "report/html_writer.h"
 #include "report/run_date.h"
+#include "schedule/quoted_text.h"
 
 namespace wirecalc::cli {
+
+using schedule::kInputColumnCount;
+using schedule::kInputColumnNames;
+using schedule::LineResults;
+using schedule::LineTexts;
+using schedule::QuoteForMessage;
 namespace {
 
 std::vector<report::InputText> GivenInputs(const LineTexts& texts)

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "calc/locale_separators.h"
-#include "cli/line_calculation.h"
 #include "report/design_report.h"
+#include "schedule/line_calculation.h"
 
 namespace wirecalc::cli {
+
+using schedule::LineResults;
+using schedule::LineTexts;
 
 class ReportFile {
 public:

@@ -7,13 +7,29 @@
 
 #include "calc/calc_state.h"
 #include "cli/exit_status.h"
-#include "cli/line_findings.h"
-#include "cli/line_report.h"
 #include "cli/message_text.h"
 #include "report/criteria.h"
+#include "schedule/line_findings.h"
+#include "schedule/line_report.h"
 #include "sizing/conductor_resistance.h"
 
 namespace wirecalc::cli {
+
+using schedule::AppendFigure;
+using schedule::AppendLineResult;
+using schedule::AssembleResults;
+using schedule::CalculateLine;
+using schedule::CalculationFailed;
+using schedule::FailedChecks;
+using schedule::FailedChecksText;
+using schedule::InputColumn;
+using schedule::LineOutcome;
+using schedule::LineResults;
+using schedule::ResultField;
+using schedule::ResultTexts;
+using schedule::UncheckedCriteria;
+using schedule::UncheckedCriterion;
+using schedule::ValueError;
 
 namespace {
 

@@ -11,6 +11,10 @@
 #include "support/case_name.h"
 
 namespace wirecalc::cli {
+
+using schedule::InputColumn;
+using schedule::InputError;
+using schedule::LineTexts;
 namespace {
 
 using Mode = Options::Mode;

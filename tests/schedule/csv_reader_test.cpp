@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
+#include "schedule/csv_reader.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 // Small limits, so that dropped cells and long records show in short inputs.
@@ -176,4 +176,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvWrittenTest,
     });
 
 }  // namespace
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

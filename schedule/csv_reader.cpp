@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/csv_reader.h"
+#include "schedule/csv_reader.h"
 
 #include <algorithm>
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 namespace {
 // Length of the front of text that holds no delimiter, quote or line break.
@@ -201,4 +201,4 @@ bool CsvReader::Finish()
     return EndRecord();
 }
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/line_calculation.h"
+#include "schedule/line_calculation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "calc/form_start.h"
-#include "cli/line_findings.h"
-#include "cli/message_text.h"
-#include "cli/plain_decimal.h"
 #include "numeric_field/field_number.h"
+#include "schedule/line_findings.h"
+#include "schedule/plain_decimal.h"
+#include "schedule/quoted_text.h"
 #include "sizing/conductor_resistance.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 using C = InputColumn;
@@ -659,4 +659,4 @@ LineOutcome CalculateLine(const LineTexts& texts)
     return std::get<LineResults>(std::move(outcome));
 }
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

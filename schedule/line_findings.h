@@ -8,7 +8,7 @@
 
 #include "sizing/line_sizing.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 // Every check the line failed, in a few words each, in a fixed order
 // ("the load current is above the capacity: the cable would overheat").
@@ -37,4 +37,4 @@ std::vector<UncheckedCriterion> UncheckedCriteria(const sizing::LineResults& res
 // and the remedies.
 std::string NoneEnoughText(const sizing::NoneEnough& none);
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 // The input columns, in the fixed order of the batch output.
 enum class InputColumn : std::size_t {
@@ -54,4 +54,4 @@ inline constexpr std::array<std::string_view, kInputColumnCount> kInputColumnNam
     "disconnection_time", "rcd", "earth_electrode_resistance", "earth_loop_impedance", "voltage_factor",
     "protective_conductor", "let_through", "parallel", "max_parallel", "max_section"};
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/csv_writer.h"
+#include "schedule/csv_writer.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 namespace {
 // A plain loop: find_first_of searches the set once per byte of the cell.
@@ -41,4 +41,4 @@ void EndCsvRecord(std::string& line)
     line.append("\r\n");
 }
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

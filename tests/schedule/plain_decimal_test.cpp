@@ -10,10 +10,10 @@
 #include <string>
 
 #include "calc/locale_separators.h"
-#include "cli/plain_decimal.h"
 #include "numeric_field/field_number.h"
+#include "schedule/plain_decimal.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 const LocaleSeparators kPoint{".", ""};
@@ -77,4 +77,4 @@ TEST(PlainDecimalTest, ReadsRandomDecimalsAsTheField)
 }
 
 }  // namespace
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/plain_decimal.h"
+#include "schedule/plain_decimal.h"
 
 #include <array>
 #include <cstdint>
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 constexpr int kMaxSignificantDigits = 19;  // below 2^64
@@ -60,4 +60,4 @@ std::optional<Extended> PlainDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

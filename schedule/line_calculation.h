@@ -10,10 +10,10 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/input_error.h"
+#include "schedule/input_error.h"
 #include "sizing/line_sizing.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 using sizing::CalculationFailed;
 using sizing::DropPercent;
@@ -45,4 +45,4 @@ using LineOutcome = std::variant<LineResults, ValueError, CalculationFailed>;
 // 4.4563384f, 215.54366f.
 LineOutcome CalculateLine(const LineTexts& texts);
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

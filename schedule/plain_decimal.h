@@ -7,7 +7,7 @@
 
 #include "calc/extended.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 // The value of a text of the form [-]digits[.digits] with at most 19
 // significant digits and 27 decimals, correctly rounded to extended: the
@@ -17,4 +17,4 @@ namespace wirecalc::cli {
 // they give the same value. Example: PlainDecimal("0.1") == 0.1L.
 std::optional<Extended> PlainDecimal(std::string_view text);
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

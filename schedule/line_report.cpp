@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/line_report.h"
+#include "schedule/line_report.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "calc/format_result.h"
-#include "cli/line_findings.h"
+#include "schedule/line_findings.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 // The conductor temperature the window's resistivities stand for.
@@ -109,4 +109,4 @@ void AssembleResults(const LineResults& results, const ReportSettings& settings,
     }
 }
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

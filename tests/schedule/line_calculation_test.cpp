@@ -13,10 +13,10 @@
 #include <utility>
 #include <variant>
 
-#include "cli/line_calculation.h"
+#include "schedule/line_calculation.h"
 #include "support/case_name.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 std::uint32_t Bits(float value)
@@ -536,4 +536,4 @@ TEST_P(LineFigureTest, DerivesFromTheStoredValues)
 INSTANTIATE_TEST_SUITE_P(Cases, LineFigureTest, testing::ValuesIn(kFigureCases), wirecalc::test::CaseName{});
 
 }  // namespace
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "calc/locale_separators.h"
-#include "cli/line_calculation.h"
 #include "report/number_text.h"
+#include "schedule/line_calculation.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 using report::AppendFigure;
 using report::AppendLineResult;
@@ -84,4 +84,4 @@ struct ReportSettings {
 // figures where Ia is known, the touch voltage in TT with an RCD.
 void AssembleResults(const LineResults& results, const ReportSettings& settings, ResultTexts& out);
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

@@ -4,9 +4,9 @@
 // header, and a value of a line.
 #include <string>
 
-#include "cli/input_columns.h"
+#include "schedule/input_columns.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 // The reason says it all ("unknown option '--lenght'").
 struct InputError {
@@ -21,4 +21,4 @@ struct ValueError {
     std::string reason;
 };
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

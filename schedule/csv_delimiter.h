@@ -10,9 +10,9 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/input_error.h"
+#include "schedule/input_error.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 // The column a header cell names: the name with the spaces around it
 // trimmed, in any case. Example: ColumnNamed(" Max_Drop ") == MaxDrop.
@@ -50,4 +50,4 @@ char HeaderDelimiter(std::string_view header);
 // The delimiter an option value names: ",", ";" or "tab"; empty for another.
 std::optional<char> DelimiterNamed(std::string_view name);
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/csv_delimiter.h"
+#include "schedule/csv_delimiter.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
-#include "cli/csv_reader.h"
-#include "cli/message_text.h"
+#include "schedule/csv_reader.h"
+#include "schedule/quoted_text.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 constexpr std::string_view kLineBreaks = "\r\n";
@@ -176,4 +176,4 @@ std::optional<char> DelimiterNamed(std::string_view name)
     return std::nullopt;
 }
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

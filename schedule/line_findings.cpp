@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/line_findings.h"
+#include "schedule/line_findings.h"
 
 #include <array>
 #include <bit>
@@ -7,7 +7,7 @@
 
 #include "report/number_text.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 using sizing::LineResults;
@@ -164,4 +164,4 @@ std::string NoneEnoughText(const sizing::NoneEnough& none)
         (std::popcount(none.failing) == 1 ? "s" : "") + Remedy(none);
 }
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 // Example: AppendCsvCell(line, "1,234.600", ',') adds "\"1,234.600\"";
 // AppendCsvCell(line, "1 234,600", ';') adds "1 234,600".
@@ -18,4 +18,4 @@ void AppendCsvNextCell(std::string& line, std::string_view cell, char delimiter)
 
 void EndCsvRecord(std::string& line);
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

@@ -7,10 +7,10 @@
 #include <string>
 #include <variant>
 
-#include "cli/csv_delimiter.h"
+#include "schedule/csv_delimiter.h"
 #include "support/case_name.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 using namespace std::string_literals;
@@ -134,4 +134,4 @@ TEST(HoldsHeaderLineTest, WaitsForTheWholeHeaderLine)
 }
 
 }  // namespace
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

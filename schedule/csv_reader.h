@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 
 enum class CsvFault {
     None,
@@ -85,4 +85,4 @@ private:
     bool afterCarriageReturn_ = false;
 };
 
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule

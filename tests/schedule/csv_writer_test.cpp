@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
+#include "schedule/csv_reader.h"
+#include "schedule/csv_writer.h"
 #include "support/case_name.h"
 
-namespace wirecalc::cli {
+namespace wirecalc::schedule {
 namespace {
 
 struct CellCase {
@@ -109,4 +109,4 @@ TEST(CsvWriterTest, RandomRecordsReadBack)
 }
 
 }  // namespace
-}  // namespace wirecalc::cli
+}  // namespace wirecalc::schedule
