@@ -20,11 +20,12 @@ using namespace std::string_literals;
 
 const std::string kHeader = "length,voltage,current,section,entry,material,conductors";
 const std::string kOutputHeader = kHeader + ",resistance,drop,load_voltage,drop_percent,power_loss,error\r\n";
-const std::string kAllColumns = kHeader +
-    ",max_drop,phases,power_factor,temperature,installation,insulation,ambient,circuits,arrangement,soil_resistivity,"
+const std::string kAllColumns = "name,from," + kHeader +
+    ",max_drop,phases,power,power_factor,temperature,installation,insulation,ambient,circuits,arrangement,soil_"
+    "resistivity,"
     "protective_device,device_type,reactance,fault_current,fault_time,earthing,circuit,curve,disconnection_current,"
     "disconnection_time,rcd,earth_electrode_resistance,earth_loop_impedance,voltage_factor,protective_conductor,"
-    "let_through,parallel,max_parallel,max_section";
+    "let_through,parallel,max_parallel,max_section (and the result columns that wirecalc-cli --batch writes)";
 const std::string kTryHelp = "Try 'wirecalc-cli --help' for more information.\n";
 // The conditions of a drop computed as the window computes it.
 const std::string kWindowConditions = "conductor temp.:    20.000 deg C (the window's constants)\n"
@@ -192,13 +193,16 @@ const RunCase kRunCases[] = {
     {"batch_quoted_crlf_input_with_byte_order_mark", {"--batch"},
         "\xEF\xBB\xBF\"length\",voltage,current,section,entry,material,\"conductors\"\r\n"
         "\"100\",\"1e2\",,\"0.001\",area,\"copper\",2\r\n",
-        0, kOutputHeader + "100,1e2,,0.001,area,copper,2,\"3,500.000\",35.000,65.000,35.000,0.350,\r\n", ""},
+        0,
+        "\xEF\xBB\xBF" + kOutputHeader + "100,1e2,,0.001,area,copper,2,\"3,500.000\",35.000,65.000,35.000,0.350,\r\n",
+        ""},
     {"batch_user_locale_separators", {"--batch", "--locale"}, kHeader + "\n100,,,,,,\n", 0,
         kOutputHeader + "100,,,,,,,\"3.500,000\",\"35,000\",\"-23,000\",\"291,667\",\"0,350\",\r\n", "",
         {"LC_ALL=de_DE.UTF-8"}},
     // A table as a spreadsheet in a locale with a decimal comma writes it:
     // a byte order mark, ";" between cells, "," decimals, CRLF. It comes back
-    // with ";" and, with --locale, "," decimals that need no quotes. The
+    // with its byte order mark, ";" and, with --locale, "," decimals that need
+    // no quotes. The
     // figures are the window's for these inputs (2 copper conductors,
     // 0.0175 Ohm mm2/m: 50 m of 2.5 mm2 is 0.7 Ohm, 16 A drop 11.2 V).
     {"batch_spreadsheet_round_trip", {"--batch", "--locale"},
@@ -207,7 +211,8 @@ const RunCase kRunCases[] = {
         "10;220;10;1;diameter\r\n"
         "100;;;\"0,001\";\r\n",
         0,
-        "length;voltage;current;section;entry;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
+        "\xEF\xBB\xBFlength;voltage;current;section;entry;resistance;drop;load_voltage;drop_percent;power_loss;"
+        "error\r\n"
         "50;230;16;2,5;;0,700;11,200;218,800;4,870;179,200;\r\n"
         "10;220;10;1;diameter;0,446;4,456;215,540;2,026;44,563;\r\n"
         "100;;;0,001;;3.500,000;35,000;-23,000;291,667;0,350;\r\n",
@@ -294,7 +299,7 @@ const RunCase kRunCases[] = {
         "wirecalc-cli: 1 of 2 rows failed\n"},
     {"batch_sep_line_after_byte_order_mark", {"--batch"}, "\xEF\xBB\xBFsep=,\nlength,voltage,current,section\n100,,,\n",
         0,
-        "sep=,\r\n"
+        "\xEF\xBB\xBFsep=,\r\n"
         "length,voltage,current,section,resistance,drop,load_voltage,drop_percent,power_loss,error\r\n"
         "100,,,,\"3,500.000\",35.000,-23.000,291.667,0.350,\r\n",
         ""},
@@ -314,11 +319,11 @@ const RunCase kRunCases[] = {
     {"batch_sep_line_other_delimiter", {"--batch"}, "sep=|\nlength|voltage|current|section\n", 2, "",
         "wirecalc-cli: line 1: 'sep=|' names a delimiter other than ',', ';' and tab\n"},
     {"batch_utf16_little_endian", {"--batch"}, "\xFF\xFEl\0e\0n\0g\0t\0h\0;\0\r\0\n\0"s, 2, "",
-        "wirecalc-cli: the input is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
+        "wirecalc-cli: line 1: the table is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
     {"batch_utf16_big_endian", {"--batch"}, "\xFE\xFF\0l\0e\0n\0g\0t\0h\0\n"s, 2, "",
-        "wirecalc-cli: the input is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
+        "wirecalc-cli: line 1: the table is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
     {"batch_utf16_without_byte_order_mark", {"--batch"}, "l\0e\0n\0g\0t\0h\0,\0\n\0"s, 2, "",
-        "wirecalc-cli: line 1 holds NUL bytes, as UTF-16 text does; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
+        "wirecalc-cli: line 1: NUL bytes, as in UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
     {"batch_semicolon_header_misspelt", {"--batch"}, "lenght;voltage;current;section\n", 2, "",
         "wirecalc-cli: line 1: unknown column 'lenght'; the known columns are " + kAllColumns + "\n"},
     {"batch_unknown_delimiter", {"--batch", "--delimiter=|"}, "", 2, "",
@@ -327,7 +332,7 @@ const RunCase kRunCases[] = {
     {"batch_without_header", {"--batch"}, "1,12,0.01,0.001\n", 2, "",
         "wirecalc-cli: line 1: unknown column '1'; the known columns are " + kAllColumns + "\n"},
     {"batch_empty_input", {"--batch"}, "", 2, "",
-        "wirecalc-cli: the input is empty; its first line must be the header naming the columns, such as "
+        "wirecalc-cli: the table is empty; its first line must be the header naming the columns, such as "
         "length,voltage,current,section\n"},
     {"batch_nul_and_binary_junk", {"--batch"},
         kHeader + "\n" +
@@ -794,7 +799,7 @@ const RunCase kRunCases[] = {
     {"batch_column_named_twice", {"--batch"}, "length,voltage,current,section,length\n", 2, "",
         "wirecalc-cli: line 1: the column length is named twice\n"},
     {"batch_column_missing", {"--batch"}, "length,voltage,section\n", 2, "",
-        "wirecalc-cli: line 1: the header has no column current\n"},
+        "wirecalc-cli: line 1: the header has no column current (nor power, to derive it)\n"},
     {"batch_section_or_max_drop_needed", {"--batch"}, "length,voltage,current\n", 2, "",
         "wirecalc-cli: line 1: the header has no column section (nor max_drop, installation or fault_current, to "
         "choose it)\n"},
