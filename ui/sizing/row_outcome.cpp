@@ -16,6 +16,13 @@ void SizeRow(const schedule::CircuitRow& row, const LocaleSeparators& separators
     outcome.error.clear();
     outcome.faultyColumn.reset();
     outcome.failed = false;
+    if (!row.fault.empty()) {
+        for (std::string& text : outcome.results.texts)
+            text.clear();
+        outcome.failed = true;
+        outcome.error = row.fault;
+        return;
+    }
     const schedule::LineOutcome line = schedule::CalculateLine(row.Texts());
     if (const auto* results = std::get_if<schedule::LineResults>(&line)) {
         const bool diameterEntry = row[InputColumn::Entry] == "diameter";

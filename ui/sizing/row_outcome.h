@@ -13,7 +13,8 @@ namespace wirecalc::ui::sizing {
 
 struct RowOutcome {
     schedule::ResultTexts results;  // empty when the row could not be sized
-    // Why the row failed, empty when it did not: the value at fault
+    // Why the row failed, empty when it did not: its line's fault in the
+    // file it came from (CircuitRow::fault), the value at fault
     // ("current: 'abc' is not a valid floating point value"), why no section
     // is enough, or the checks the design fails.
     std::string error;

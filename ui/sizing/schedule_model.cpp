@@ -169,6 +169,8 @@ bool ScheduleModel::setData(const QModelIndex& index, const QVariant& value, int
     if (cell == typed)
         return true;
     cell = typed;
+    // The line's fault in its file no longer stands once the row is mended.
+    edited.fault.clear();
     undoStack_->push(new EditRowCommand(this, index.row(), std::move(edited),
         tr("Edit %1 of row %2").arg(FromUtf8(ColumnName(index.column()))).arg(index.row() + 1)));
     return true;

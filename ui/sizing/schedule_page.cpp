@@ -2,17 +2,23 @@
 #include "ui/sizing/schedule_page.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <string_view>
+#include <variant>
 
+#include "schedule/table_layout.h"
 #include "ui/sizing/schedule_columns.h"
 #include "ui/sizing/schedule_commands.h"
 #include "ui/sizing/schedule_model.h"
@@ -28,9 +34,6 @@ using schedule::ResultField;
 constexpr std::array kUsualInputs = {InputColumn::Length, InputColumn::Voltage, InputColumn::Current,
     InputColumn::Section, InputColumn::Material, InputColumn::Phases, InputColumn::Insulation,
     InputColumn::Installation, InputColumn::MaxDrop, InputColumn::ProtectiveDevice};
-// The results that answer "which cable, and why".
-constexpr std::array kUsualResults = {ResultField::ChosenSection, ResultField::LimitedBy, ResultField::Capacity,
-    ResultField::CapacityUse, ResultField::DropPercent, ResultField::NotChecked};
 
 // A button that does what `action` does, enabled with it.
 QPushButton* ButtonFor(QAction* action, const QString& description)
@@ -99,6 +102,7 @@ SchedulePage::SchedulePage(QWidget* parent)
     buttons->addWidget(redo);
     buttons->addStretch();
 
+    columns_.assign(kUsualInputs.begin(), kUsualInputs.end());
     view_->setModel(model_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -141,35 +145,72 @@ void SchedulePage::clear()
 {
     model_->setCircuits({});
     undoStack_->clear();
+    style_ = {};
+    columns_.assign(kUsualInputs.begin(), kUsualInputs.end());
     showDefaultColumns({});
 }
 
-bool SchedulePage::openFile(const QString&, QString& error)
+bool SchedulePage::openFile(const QString& path, QString& error)
 {
-    error = tr("schedules cannot be opened yet");
-    return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    std::variant<schedule::ScheduleTable, schedule::TableRefusal> read =
+        schedule::ReadScheduleTable(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (const auto* refused = std::get_if<schedule::TableRefusal>(&read)) {
+        error = tr("%1 is no schedule: line %2: %3")
+                    .arg(QDir::toNativeSeparators(path))
+                    .arg(refused->line)
+                    .arg(QString::fromStdString(refused->message));
+        return false;
+    }
+    schedule::ScheduleTable& table = std::get<schedule::ScheduleTable>(read);
+    style_ = table.style;
+    columns_ = table.columns;
+    model_->setCircuits(std::move(table.rows));
+    undoStack_->clear();
+    showDefaultColumns(columns_);
+    return true;
 }
 
-bool SchedulePage::saveFile(const QString&, QString& error)
+bool SchedulePage::saveFile(const QString& path, QString& error)
 {
-    error = tr("schedules cannot be saved yet");
-    return false;
+    // With a section column a row without a section gets the usual one, as
+    // the table shows it, whichever columns the file named.
+    std::vector<InputColumn> columns = columns_;
+    if (std::ranges::find(columns, InputColumn::Section) == columns.end())
+        columns.push_back(InputColumn::Section);
+    std::sort(columns.begin(), columns.end());
+    const std::string bytes = schedule::WriteScheduleTable({style_, std::move(columns), model_->circuits()});
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
+        !file.commit()) {
+        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    undoStack_->setClean();
+    return true;
 }
 
 void SchedulePage::showDefaultColumns(const std::vector<InputColumn>& named)
 {
+    std::vector<InputColumn> inputs(kUsualInputs.begin(), kUsualInputs.end());
+    for (const InputColumn column : named) {
+        if (std::ranges::find(inputs, column) == inputs.end())
+            inputs.push_back(column);
+    }
+    std::sort(inputs.begin(), inputs.end());
+    // The result columns the batch writes for these inputs.
+    const std::vector<ResultField> results = schedule::WrittenLayout(false, false, inputs).fields;
     for (int column = 0; column < kColumnCount; ++column) {
         bool shown = true;
-        if (KindOfColumn(column) == ColumnKind::Input) {
-            const InputColumn input = InputAt(column);
-            shown = std::ranges::find(kUsualInputs, input) != kUsualInputs.end() ||
-                std::ranges::find(named, input) != named.end();
-        } else if (KindOfColumn(column) == ColumnKind::Result) {
-            const ResultField field = ResultAt(column);
-            shown = std::ranges::find(kUsualResults, field) != kUsualResults.end();
-            for (int row = 0; row < model_->rowCount() && !shown; ++row)
-                shown = !model_->outcome(row).results[field].empty();
-        }
+        if (KindOfColumn(column) == ColumnKind::Input)
+            shown = std::ranges::find(inputs, InputAt(column)) != inputs.end();
+        else if (KindOfColumn(column) == ColumnKind::Result)
+            shown = std::ranges::find(results, ResultAt(column)) != results.end();
         view_->setColumnHidden(column, !shown);
     }
 }

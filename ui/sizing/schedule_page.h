@@ -11,6 +11,7 @@
 #include "calc/locale_separators.h"
 #include "schedule/circuit_row.h"
 #include "schedule/input_columns.h"
+#include "schedule/schedule_file.h"
 
 class QAction;
 class QUndoStack;
@@ -59,14 +60,18 @@ signals:
 
 private:
     QAction* newAction(const QString& text, const QKeySequence& shortcut, const char* name);
-    // Shows the name, from and error columns, the usual inputs and results,
-    // the inputs in `named` and the results that some row has.
+    // Shows the name, from and error columns, the usual inputs and those in
+    // `named`, and the results the batch writes for them.
     void showDefaultColumns(const std::vector<schedule::InputColumn>& named);
     void selectRows(int first, int count);
     void updateActions();
 
     QUndoStack* undoStack_;
     ScheduleModel* model_;
+    // How the file opened was written and the columns it named, to write it
+    // back alike; a new schedule's are a "," table of the usual columns.
+    schedule::TableStyle style_;
+    std::vector<schedule::InputColumn> columns_;
     ScheduleView* view_;
     QAction* duplicate_ = nullptr;
     QAction* delete_ = nullptr;
