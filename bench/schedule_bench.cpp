@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The schedule tab's cost of a large schedule: 10,000 rows put into the
-// table model, each sized and its result texts kept (goal: 1 s).
+// The schedule tab's cost of a large schedule: a 10,000-row table file (as
+// the batch writes it) read, its rows put into the table model, each sized
+// and its result texts kept (goal: 1 s).
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
@@ -9,9 +10,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "schedule/circuit_row.h"
+#include "schedule/schedule_file.h"
 #include "ui/sizing/schedule_model.h"
 
 namespace wirecalc::ui::sizing {
@@ -63,11 +66,15 @@ std::vector<CircuitRow> Schedule()
 
 void ScheduleOpenedAndSized(benchmark::State& state)
 {
-    const std::vector<CircuitRow> rows = Schedule();
+    std::vector<schedule::InputColumn> columns;
+    for (std::size_t i = 0; i < schedule::kInputColumnCount; ++i)
+        columns.push_back(InputColumn(i));
+    const std::string file = schedule::WriteScheduleTable({{}, columns, Schedule()});
     QUndoStack undoStack;
     ScheduleModel model(&undoStack, LocaleSeparators{});
     for (auto _ : state) {
-        model.setCircuits(rows);
+        auto read = schedule::ReadScheduleTable(file);
+        model.setCircuits(std::move(std::get<schedule::ScheduleTable>(read).rows));
         benchmark::DoNotOptimize(model.outcome(kRows - 1).results.texts.data());
     }
     // The rows refused or failing a check, to see that the mix is sized.
