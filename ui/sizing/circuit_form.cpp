@@ -88,7 +88,8 @@ struct CircuitForm::Field {
     std::vector<Choice> choices;
     int defaultIndex = 0;
     std::function<bool(const CircuitRow&)> applies;  // none: always
-    QString description;                             // the editor's when not marked
+    std::string shownAs;  // what the field gave as shown for the row's text: unchanged by the user
+    QString description;  // the editor's when not marked
 };
 
 CircuitForm::CircuitForm(const LocaleSeparators& separators, QWidget* parent) : QWidget(parent), separators_(separators)
@@ -135,6 +136,7 @@ void CircuitForm::buildSupply(QWidget* box)
 void CircuitForm::buildLoad(QWidget* box)
 {
     loadBy_ = new QComboBox;
+    loadBy_->setObjectName(QStringLiteral("loadBy"));
     loadBy_->addItem(Translated(QT_TRANSLATE_NOOP("CircuitForm", "Current")));
     loadBy_->addItem(Translated(QT_TRANSLATE_NOOP("CircuitForm", "Power and power factor")));
     addField(box, QT_TRANSLATE_NOOP("CircuitForm", "Load &given as"), loadBy_, "");
@@ -142,6 +144,8 @@ void CircuitForm::buildLoad(QWidget* box)
     addNumber(box, C::Current, QT_TRANSLATE_NOOP("CircuitForm", "C&urrent"), "A");
     power_ = &addField(box, QT_TRANSLATE_NOOP("CircuitForm", "Po&wer"), new QLineEdit, "kW");
     power_->line = static_cast<QLineEdit*>(power_->editor);
+    power_->line->setObjectName(QStringLiteral("power"));
+    power_->line->setAlignment(Qt::AlignRight);
     connect(power_->line, &QLineEdit::textEdited, this, &CircuitForm::userEdited);
     addNumber(box, C::PowerFactor, QT_TRANSLATE_NOOP("CircuitForm", "Power &factor"), "");
     derivedCurrent_ = new QLabel;
@@ -196,6 +200,7 @@ void CircuitForm::buildCable(QWidget* box)
 void CircuitForm::buildProtection(QWidget* box)
 {
     device_ = new QComboBox;
+    device_->setObjectName(QStringLiteral("device"));
     for (const char* name : {QT_TRANSLATE_NOOP("CircuitForm", "None (overload not checked)"),
              QT_TRANSLATE_NOOP("CircuitForm", "Breaker, curve B"), QT_TRANSLATE_NOOP("CircuitForm", "Breaker, curve C"),
              QT_TRANSLATE_NOOP("CircuitForm", "Breaker, curve D"), QT_TRANSLATE_NOOP("CircuitForm", "gG fuse")})
@@ -387,6 +392,10 @@ void CircuitForm::showTexts()
             showFieldText(*field, row_[*field->column]);
     }
     showDevice();
+    for (const std::unique_ptr<Field>& field : fields_) {
+        if (field->column)
+            field->shownAs = fieldText(*field);
+    }
     loadBy_->setCurrentIndex(int(LoadBy::Current));
     power_->line->clear();
     showing_ = false;
@@ -444,8 +453,13 @@ void CircuitForm::userEdited()
         return;
     CircuitRow next = row_;
     for (const std::unique_ptr<Field>& field : fields_) {
-        if (field->column)
-            next[*field->column] = fieldText(*field);
+        if (!field->column)
+            continue;
+        std::string text = fieldText(*field);
+        if (text == field->shownAs)
+            continue;  // the row's own text stays, spelt as the row spells it
+        field->shownAs = text;
+        next[*field->column] = std::move(text);
     }
     for (const std::unique_ptr<Field>& field : fields_) {
         if (field->column && field->applies && !field->applies(next))
@@ -456,9 +470,11 @@ void CircuitForm::userEdited()
     if (powerGiven()) {
         const std::optional<double> current = derivedCurrent();
         row_[C::Current] = current ? ShortestRowText(*current) : std::string();
+        Field& currentField = *fieldOf(C::Current);
         showing_ = true;
-        showFieldText(*fieldOf(C::Current), row_[C::Current]);
+        showFieldText(currentField, row_[C::Current]);
         showing_ = false;
+        currentField.shownAs = fieldText(currentField);
     }
     updateStates();
     emit edited();
