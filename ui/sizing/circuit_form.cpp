@@ -411,6 +411,7 @@ void CircuitForm::showDevice()
         device = row_[C::Curve] == "B" ? Device::BreakerB : row_[C::Curve] == "D" ? Device::BreakerD : Device::BreakerC;
     }
     device_->setCurrentIndex(int(device));
+    shownDevice_ = int(device);
 }
 
 void CircuitForm::writeDevice(CircuitRow& row) const
@@ -465,7 +466,11 @@ void CircuitForm::userEdited()
         if (field->column && field->applies && !field->applies(next))
             next[*field->column].clear();
     }
-    writeDevice(next);
+    if (device_->currentIndex() != shownDevice_ || next[C::ProtectiveDevice] != row_[C::ProtectiveDevice] ||
+        next[C::Earthing] != row_[C::Earthing]) {
+        writeDevice(next);
+        shownDevice_ = device_->currentIndex();
+    }
     row_ = std::move(next);
     if (powerGiven()) {
         const std::optional<double> current = derivedCurrent();

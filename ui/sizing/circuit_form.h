@@ -99,6 +99,7 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     bool showing_ = false;  // texts are being shown, not typed
     QComboBox* device_ = nullptr;
+    int shownDevice_ = 0;  // the device as shown for the row's columns
     QComboBox* loadBy_ = nullptr;
     Field* power_ = nullptr;
     QLabel* derivedCurrent_ = nullptr;
