@@ -516,7 +516,8 @@ void CircuitForm::updateStates()
         if (row_[C::Installation] == wirecalc::sizing::kMethodNames[i])
             method = wirecalc::sizing::Method(i);
     }
-    drawing_->setMethod(method);
+    if (method != drawing_->method())
+        drawing_->setMethod(method);
 }
 
 CircuitForm::Field* CircuitForm::fieldOf(C column) const

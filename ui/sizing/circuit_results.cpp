@@ -70,6 +70,18 @@ QString Figure(double value, const LocaleSeparators& separators)
     return Text(text);
 }
 
+// Sets the label's text colour, the palette's own when none; a palette is
+// set only when it changes, as each set repaints the label.
+void SetTextColour(QLabel* label, std::optional<QColor> colour)
+{
+    const QColor wanted = colour.value_or(QPalette().color(QPalette::WindowText));
+    if (label->palette().color(QPalette::WindowText) == wanted)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, wanted);
+    label->setPalette(palette);
+}
+
 }  // namespace
 
 CircuitResults::CircuitResults(QWidget* parent) : QWidget(parent)
@@ -93,8 +105,10 @@ CircuitResults::CircuitResults(QWidget* parent) : QWidget(parent)
     line_->setObjectName(QStringLiteral("line"));
     line_->setWordWrap(true);
     line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    for (QLabel* label : {section_, limitedBy_, status_, line_})
+    for (QLabel* label : {section_, limitedBy_, status_, line_}) {
+        label->setTextFormat(Qt::PlainText);
         layout->addWidget(label);
+    }
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(3, 1);
@@ -111,9 +125,10 @@ CircuitResults::CircuitResults(QWidget* parent) : QWidget(parent)
         row.name = new QLabel(Translated(kRowNames[i]));
         row.figure = new QLabel;
         row.limit = new QLabel;
-        row.limit->setWordWrap(true);
         row.bar = new MarginBar;
         row.verdict = new QLabel;
+        for (QLabel* label : {row.name, row.figure, row.limit, row.verdict})
+            label->setTextFormat(Qt::PlainText);
         const int at = int(i) + 1;
         grid->addWidget(row.name, at, 0);
         grid->addWidget(row.figure, at, 1);
@@ -130,10 +145,7 @@ CircuitResults::CircuitResults(QWidget* parent) : QWidget(parent)
 void CircuitResults::setStatus(const QString& text, std::optional<bool> sound)
 {
     status_->setText(text);
-    QPalette palette;
-    if (sound)
-        palette.setColor(QPalette::WindowText, VerdictColour(*sound));
-    status_->setPalette(palette);
+    SetTextColour(status_, sound ? std::optional(VerdictColour(*sound)) : std::nullopt);
 }
 
 void CircuitResults::clearRows()
@@ -142,7 +154,7 @@ void CircuitResults::clearRows()
         row.figure->clear();
         row.limit->clear();
         row.verdict->clear();
-        row.verdict->setPalette(QPalette());
+        SetTextColour(row.verdict, std::nullopt);
         row.bar->hide();
         row.name->setAccessibleDescription(QString());
     }
@@ -156,9 +168,7 @@ void CircuitResults::showRow(
     row.limit->setText(limit);
     const QString verdict = met ? tr("met") : tr("not met");
     row.verdict->setText(verdict);
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, VerdictColour(met));
-    row.verdict->setPalette(palette);
+    SetTextColour(row.verdict, VerdictColour(met));
     row.bar->setVisible(share.has_value());
     if (share)
         row.bar->setMargin(*share, met);
@@ -174,6 +184,8 @@ void CircuitResults::showUnchecked(CriterionRow which, const QString& what)
     row.figure->setText(tr("not checked"));
     row.limit->setText(what);
     row.verdict->setText(tr("not checked"));
+    SetTextColour(row.verdict, std::nullopt);
+    row.bar->hide();
     row.name->setAccessibleDescription(
         row.name->text() + QStringLiteral(", ") + tr("not checked") + QStringLiteral(", ") + what);
 }
@@ -190,7 +202,6 @@ void CircuitResults::showTypingError(const QString& field, const QString& reason
 void CircuitResults::showOutcome(
     const schedule::LineOutcome& outcome, const LocaleSeparators& separators, const FieldName& fieldName)
 {
-    clearRows();
     if (const auto* bad = std::get_if<schedule::ValueError>(&outcome)) {
         QString field = fieldName(bad->column);
         if (field.isEmpty())
@@ -199,6 +210,7 @@ void CircuitResults::showOutcome(
         return;
     }
     if (const auto* failed = std::get_if<schedule::CalculationFailed>(&outcome)) {
+        clearRows();
         section_->setText(QStringLiteral("—"));
         limitedBy_->clear();
         line_->clear();

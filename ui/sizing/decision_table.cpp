@@ -26,25 +26,43 @@ QString Text(const std::string& text)
 void DecisionTableModel::setCandidates(std::vector<schedule::CandidateCheck> candidates, unsigned asked,
     std::optional<std::size_t> chosen, const LocaleSeparators& separators)
 {
-    beginResetModel();
     separators_ = separators;
-    columns_ = {Column::Section};
+    std::vector<Column> columns{Column::Section};
     for (const auto& [bit, column] : {std::pair{wirecalc::sizing::kDropCriterion, Column::Drop},
              std::pair{wirecalc::sizing::kCapacityCriterion, Column::Capacity},
              std::pair{wirecalc::sizing::kShortCircuitCriterion, Column::ShortCircuit},
              std::pair{wirecalc::sizing::kDisconnectionCriterion, Column::Disconnection}}) {
         if (asked & bit)
-            columns_.push_back(column);
+            columns.push_back(column);
     }
-    columns_.push_back(Column::Verdict);
-    rows_.clear();
+    columns.push_back(Column::Verdict);
+    std::vector<Row> rows;
     for (const schedule::CandidateCheck& candidate : candidates) {
         Row row;
         row.chosen = chosen == candidate.section;
-        for (const Column column : columns_)
+        for (const Column column : columns)
             row.cells.push_back(cellOf(candidate, column, row.chosen));
-        rows_.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
+    // The same shape, as after most edits: the cells change, the view keeps its place.
+    if (columns == columns_ && rows.size() == rows_.size()) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const bool chosenMoved = rows[r].chosen != rows_[r].chosen;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const Cell& before = rows_[r].cells[c];
+                const Cell& after = rows[r].cells[c];
+                if (chosenMoved || before.text != after.text || before.met != after.met) {
+                    rows_[r].cells[c] = after;
+                    emit dataChanged(index(int(r), int(c)), index(int(r), int(c)));
+                }
+            }
+            rows_[r].chosen = rows[r].chosen;
+        }
+        return;
+    }
+    beginResetModel();
+    columns_ = std::move(columns);
+    rows_ = std::move(rows);
     endResetModel();
 }
 
@@ -182,8 +200,7 @@ DecisionTableView::DecisionTableView(QWidget* parent) : QTableView(parent)
     setSelectionMode(SingleSelection);
     setAlternatingRowColors(true);
     verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setAccessibleName(tr("Candidate sections"));
     setAccessibleDescription(tr("Each candidate section with its figure and verdict for every criterion"));
 }
