@@ -845,8 +845,6 @@ def random_row(rng):
     if kind < 0.08:  # the window's line sized by its drop alone
         row["material"] = rng.choice(["", "copper"])
         row["max_drop"] = decimal_text(rng, 0.5, 8, 2)
-        if rng.random() < 0.15:
-            as_power(rng, row, "1")  # the window's drop, which has no power factor
         return row
     row["material"] = rng.choice(["", "copper", "aluminium"])
     if rng.random() < 0.4:
@@ -893,8 +891,6 @@ def random_row(rng):
             row["section"] = decimal_text(rng, 0.8, 20, 3)
     if rng.random() < 0.03:
         out_of_range(rng, row)
-    if rng.random() < 0.15:
-        as_power(rng, row)
     return row
 
 
@@ -955,6 +951,9 @@ def random_rows(rng, count):
     rows, redrawn = [], 0
     while len(rows) < count:
         row = random_row(rng)
+        if rng.random() < 0.15:
+            # a drop-only row has the window's drop, which takes no power factor
+            as_power(rng, row, None if row["installation"] or row["fault_current"] else "1")
         try:
             outcome = expected(row)
         except Ambiguous:
