@@ -148,6 +148,8 @@ const RefusalCase kRefusalCases[] = {
     {"result_twice", "length,voltage,current,section,drop,drop\n", 1, "the column drop is named twice"},
     {"neither_current_nor_power", "length,voltage,section\n", 1,
         "the header has no column current (nor power, to derive it)"},
+    {"more_cells_than_columns", std::string(73, ',') + "\n", 1,
+        "the header has 74 cells, more than the 73 columns a table can name"},
     {"header_not_csv", "length,\"voltage\n", 1,
         "the header is not valid CSV: a quoted cell is not closed before the end of the line"},
 };
