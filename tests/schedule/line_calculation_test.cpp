@@ -313,6 +313,8 @@ const BadValueCase kOptionBadValueCases[] = {
         "'0' is not above 0, which a current from a power needs"},
     {"power_at_a_negative_voltage", With({{C::Voltage, "-230"}, {C::Power, "2"}, {C::PowerFactor, "0.9"}}), C::Voltage,
         "'-230' is not above 0, which a current from a power needs"},
+    {"power_at_a_voltage_beyond_a_double", With({{C::Voltage, "1e400"}, {C::Power, "2"}, {C::PowerFactor, "0.9"}}),
+        C::Voltage, "'1e400' is too large to derive a current from a power with"},
     {"power_beyond_a_current",
         With({{C::Voltage, "1e-305"}, {C::Power, "1000"}, {C::PowerFactor, "0.9"}, {C::Installation, "C"}}), C::Power,
         "gives a current beyond what a line can be sized or checked with"},
