@@ -57,8 +57,8 @@ struct End {
 // first listed first.
 struct Need {
     std::array<std::optional<InputColumn>, 3> anyOf{};
-    std::string_view what;  // in words that fit an option and a column alike
-    std::string_view why{};
+    std::string_view what;   // in words that fit an option and a column alike
+    std::string_view why{};  // after the need, when it is not plain
 };
 
 // A value cannot go with the column `by`, when `by` has the text `byText`
@@ -505,11 +505,11 @@ std::optional<ValueError> DeriveCurrent(const LineTexts& texts, Reading& reading
     if (!Given(texts, C::Voltage))
         return ValueError{C::Power, "needs a voltage too: the current follows from it"};
     const double voltage = sizing::ReadNumber(inputs, FormNumber::Voltage);
-    const std::string voltageText = QuoteForMessage(TextOf(texts, C::Voltage));
+    const auto voltageText = [&] { return QuoteForMessage(TextOf(texts, C::Voltage)); };
     if (!(voltage > 0.0))
-        return ValueError{C::Voltage, voltageText + " is not above 0, which a current from a power needs"};
+        return ValueError{C::Voltage, voltageText() + " is not above 0, which a current from a power needs"};
     if (!std::isfinite(voltage))
-        return ValueError{C::Voltage, voltageText + " is too large to derive a current from a power with"};
+        return ValueError{C::Voltage, voltageText() + " is too large to derive a current from a power with"};
     const double phaseFactor = inputs.phases == 3 ? std::sqrt(3.0) : 1.0;
     const double current = reading.power * 1000.0 / (phaseFactor * voltage * inputs.powerFactor);
     if (!(current > 0.0) || !std::isfinite(current))

@@ -35,7 +35,9 @@ std::variant<ScheduleTable, TableRefusal> ReadScheduleTable(std::string_view fil
 // columns (table.columns plus any column a row has a text in), the result
 // columns and error, each row sized, a row with a fault given it as its
 // error. Figures with "." decimals, or as the batch writes a ';' table. A
-// refusal names the row's line in the file written.
+// refusal names the row's line in the file written. (A malformed row's
+// texts are written under their columns; the batch echoes them in the order
+// of the file's header, the same where that is the batch's order.)
 std::string WriteScheduleTable(const ScheduleTable& table);
 
 }  // namespace wirecalc::schedule
