@@ -23,22 +23,31 @@ def shown():
     return f"; the focus is on {node.role} {node.spoken_name()!r}" if node else "; nothing has the focus"
 
 
+def tab_until(reached, what, most):
+    """Presses Tab, each time once the focus has moved, until the control
+    with the focus is `reached`, at most `most` times."""
+    for _ in range(most):
+        before = ui.focused(frame)
+        if reached(before):
+            return
+        ui.keys("Tab")
+        ui.wait_for(lambda: (ui.focused(frame) or before).path != before.path, "Tab to move the focus on", shown)
+    if not reached(ui.focused(frame)):
+        sys.exit(f"{most} times Tab do not reach {what}" + shown())
+
+
 ui.keys("alt+h")
 # The table is in the tree only while its tab is shown.
 ui.wait_for(schedule_table, "Alt+H to show the schedule tab", shown)
+# Tab from the tabs to the schedule's first button, where Insert adds a
+# circuit.
+tab_until(lambda node: node.role == "push button" and node.name == "Add", "the schedule's button Add", 3)
 ui.keys("Insert")
 ui.wait_for(lambda: schedule_table().accessible.queryTable().nRows == 1, "Insert to add a circuit", shown)
 
 # Tab from the buttons into the table, where its new row's first cell is
 # the current one.
-for _ in range(12):
-    before = ui.focused(frame)
-    if before.role == "table cell" or before.name == "Schedule":
-        break
-    ui.keys("Tab")
-    ui.wait_for(lambda: (ui.focused(frame) or before).path != before.path, "Tab to move the focus on", shown)
-else:
-    sys.exit("Tab does not reach the schedule's table" + shown())
+tab_until(lambda node: node.role == "table cell" or node.name == "Schedule", "the schedule's table", 12)
 
 table = schedule_table()
 grid = table.accessible.queryTable()

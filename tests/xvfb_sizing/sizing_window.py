@@ -89,11 +89,13 @@ def window():
 
 
 def focused(frame):
-    """The control that has the keyboard focus: the deepest focused object.
-    Its containers report focus too (a tab widget whose tab bar has it); the
-    current page tab always does, and a table's current cell does while
-    its table has it."""
-    found = {node.path: node for node in walk(frame) if "focused" in node.states and node.role != "page tab"}
+    """The control that has the keyboard focus: the deepest focused object
+    that can take the focus. Others report focus beside it: the containers
+    it stands for (a tab widget for its tab bar, a combo box for its text
+    field), a scroll area's viewport for the scroll area, the current page
+    tab, and a table's current cell while the table has no focus."""
+    found = {node.path: node for node in walk(frame)
+             if {"focused", "focusable"} <= node.states and node.role != "page tab"}
     found = [node for node in found.values() if node.role != "table cell" or node.path[:-1] in found]
     return max(found, key=lambda node: len(node.path)) if found else None
 
