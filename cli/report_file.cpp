@@ -10,27 +10,14 @@
 #include "report/html_writer.h"
 #include "report/run_date.h"
 #include "schedule/quoted_text.h"
+#include "schedule/report_circuit.h"
 
 namespace wirecalc::cli {
 
-using schedule::kInputColumnCount;
-using schedule::kInputColumnNames;
+using schedule::GivenInputs;
 using schedule::LineResults;
 using schedule::LineTexts;
 using schedule::QuoteForMessage;
-namespace {
-
-std::vector<report::InputText> GivenInputs(const LineTexts& texts)
-{
-    std::vector<report::InputText> inputs;
-    for (std::size_t column = 0; column < kInputColumnCount; ++column) {
-        if (!texts[column].empty())
-            inputs.push_back({std::string(kInputColumnNames[column]), std::string(texts[column])});
-    }
-    return inputs;
-}
-
-}  // namespace
 
 void ReportFile::Add(std::string name, const LineTexts& texts, const LineResults& results)
 {
