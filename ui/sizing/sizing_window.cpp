@@ -21,6 +21,20 @@
 #include "ui/sizing/window_settings.h"
 
 namespace wirecalc::ui::sizing {
+namespace {
+
+// Where a file dialog starts: beside the schedule's file, else in the
+// user's documents, else at home (a folder that is there, or Qt's dialog
+// would start wherever it was last).
+QString StartFolder(const QString& scheduleFile)
+{
+    if (!scheduleFile.isEmpty())
+        return QFileInfo(scheduleFile).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+}  // namespace
 
 SizingWindow::SizingWindow(QWidget* parent)
     : QMainWindow(parent), tabs_(new QTabWidget(this)), circuit_(new CircuitPage), schedule_(new SchedulePage)
@@ -68,8 +82,8 @@ void SizingWindow::openSchedule()
 {
     if (!settleUnsavedChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open a schedule"), QFileInfo(scheduleFile_).path(),
-        tr("CSV tables (*.csv *.tsv *.txt);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open a schedule"), StartFolder(scheduleFile_), tr("CSV tables (*.csv *.tsv *.txt);;All files (*)"));
     if (!path.isEmpty() && openScheduleFile(path))
         tabs_->setCurrentWidget(schedule_);
 }
@@ -93,9 +107,8 @@ bool SizingWindow::save()
 
 bool SizingWindow::saveAs()
 {
-    const QString start = scheduleFile_.isEmpty()
-        ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(tr("schedule.csv"))
-        : scheduleFile_;
+    const QString start =
+        scheduleFile_.isEmpty() ? QDir(StartFolder(scheduleFile_)).filePath(tr("schedule.csv")) : scheduleFile_;
     QString path = QFileDialog::getSaveFileName(this, tr("Save the schedule"), start, tr("CSV tables (*.csv)"));
     if (path.isEmpty())
         return false;
@@ -125,10 +138,9 @@ void SizingWindow::saveReport()
     }
     const QString pdfFilter = tr("PDF documents (*.pdf)");
     const QString htmlFilter = tr("HTML pages (*.html *.htm)");
-    const QFileInfo schedule(scheduleFile_);
-    const QString start = scheduleFile_.isEmpty()
-        ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(tr("report.pdf"))
-        : schedule.dir().filePath(schedule.completeBaseName() + QStringLiteral(".pdf"));
+    const QString name = scheduleFile_.isEmpty() ? tr("report.pdf")
+                                                 : QFileInfo(scheduleFile_).completeBaseName() + QStringLiteral(".pdf");
+    const QString start = QDir(StartFolder(scheduleFile_)).filePath(name);
     QString chosenFilter = pdfFilter;
     QString path = QFileDialog::getSaveFileName(
         this, tr("Save the report"), start, pdfFilter + QStringLiteral(";;") + htmlFilter, &chosenFilter);
