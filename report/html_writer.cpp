@@ -37,8 +37,8 @@ h2 { font-size: 13pt; margin: 0.6em 0 0.3em; }
 h3 { font-size: 11pt; margin: 1em 0 0.3em; page-break-after: avoid; }
 p { margin: 0.3em 0; }
 .notes p { margin: 0; color: #333; }
-table { border-collapse: collapse; margin: 0.3em 0 0.6em; }
-th, td { border: 1px solid #777; padding: 0.15em 0.5em; text-align: left; vertical-align: top; }
+table { border-collapse: collapse; margin: 0.3em 0 0.6em; font-size: 8pt; }
+th, td { border: 1px solid #777; padding: 0.1em 0.3em; text-align: left; vertical-align: top; }
 th { background: #eee; }
 td.met { color: #064; font-weight: bold; }
 td.not-met { color: #a00; font-weight: bold; }
