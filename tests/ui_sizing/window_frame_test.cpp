@@ -19,7 +19,7 @@
 #include "ui/sizing/circuit_page.h"
 #include "ui/sizing/schedule_page.h"
 #include "ui/sizing/sizing_window.h"
-#include "ui_sizing/window_box_guard.h"
+#include "ui_sizing/window_test_support.h"
 
 using wirecalc::schedule::CircuitRow;
 using wirecalc::schedule::InputColumn;
@@ -79,7 +79,8 @@ private slots:
     void titleFollowsTheUndoStack();
     void closeAsksOnlyWithUnsavedEdits_data();
     void closeAsksOnlyWithUnsavedEdits();
-    void saveThatFailsKeepsTheWindow();
+    void saveNotMadeKeepsTheWindow();
+    void saveThatFailsSaysWhy();
     void newStartsAfreshOnlyWhenAllowed_data();
     void newStartsAfreshOnlyWhenAllowed();
     void menusHaveTheirShortcuts_data();
@@ -95,8 +96,7 @@ void WindowFrameTest::initTestCase()
 {
     QVERIFY(settings_.isValid());
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    wirecalc::test::KeepUserFilesIn(settings_.path());
 }
 
 void WindowFrameTest::init()
@@ -150,24 +150,35 @@ void WindowFrameTest::closeAsksOnlyWithUnsavedEdits()
     QCOMPARE(window.isWindowModified(), edited);
 }
 
-void WindowFrameTest::saveThatFailsKeepsTheWindow()
+void WindowFrameTest::saveNotMadeKeepsTheWindow()
 {
     SizingWindow window;
     window.show();
     Edit(window);
-    // A folder where no one may make a file, root included; the file dialog
-    // takes it, as it is there.
-    const QString unwritable = QStringLiteral("/proc/schedule.csv");
     guard_.expect(Answer(QMessageBox::Save));
-    // The schedule has no file yet: Save asks for one.
-    guard_.expect(wirecalc::test::ChooseFile(unwritable));
+    // The schedule has no file yet: Save asks for one, and the user thinks
+    // better of it.
+    guard_.expect([](QWidget* modal) {
+        QVERIFY(qobject_cast<QFileDialog*>(modal));
+        static_cast<QDialog*>(modal)->reject();
+    });
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QVERIFY(window.isWindowModified());
-    QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("The schedule was not saved to ")),
-        qPrintable(window.statusBar()->currentMessage()));
-    QVERIFY2(window.statusBar()->currentMessage().contains(QDir::toNativeSeparators(unwritable)),
-        qPrintable(window.statusBar()->currentMessage()));
+    QVERIFY(window.scheduleFile().isEmpty());
+}
+
+void WindowFrameTest::saveThatFailsSaysWhy()
+{
+    SizingWindow window;
+    window.show();
+    Edit(window);
+    const QString unwritable = QStringLiteral("/proc/schedule.csv");  // no one may make a file there, root neither
+    QVERIFY(!window.saveScheduleFile(unwritable));
+    const QString message = window.statusBar()->currentMessage();
+    QVERIFY2(
+        message.startsWith(QStringLiteral("The schedule was not saved to /proc/schedule.csv: ")), qPrintable(message));
+    QVERIFY(window.isWindowModified());
     QVERIFY(window.scheduleFile().isEmpty());
 }
 

@@ -9,7 +9,7 @@
 
 #include "ui/sizing/circuit_page.h"
 #include "ui/sizing/sizing_window.h"
-#include "ui_sizing/window_box_guard.h"
+#include "ui_sizing/window_test_support.h"
 
 using wirecalc::schedule::CircuitRow;
 using wirecalc::schedule::InputColumn;
@@ -53,8 +53,7 @@ private:
 void WindowSettingsTest::initTestCase()
 {
     QVERIFY(settings_.isValid());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    wirecalc::test::KeepUserFilesIn(settings_.path());
     QCoreApplication::setOrganizationName(QStringLiteral("wirecalc"));
     QCoreApplication::setApplicationName(QStringLiteral("wirecalc-sizing"));
 }

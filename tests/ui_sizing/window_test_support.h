@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Test support for the sizing window's tests: every modal window that opens
-// is handed to the answer the test gave for it, in order, or, when the test
-// expected none, closed and counted. A test ends with
+// Test support for the sizing window's tests: the settings and the home in
+// a folder of the test's own; and a guard to which every modal window that
+// opens is handed: to the answer the test gave for it, in order, or, when
+// the test expected none, closed and counted. A test ends with
 // QVERIFY(guard.settled()).
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +20,17 @@
 #include <utility>
 
 namespace wirecalc::test {
+
+// The program's settings and Qt's own (its file dialog's last folder) in
+// `folder`, never the user's, as files in the INI format on every platform;
+// and `folder` the home where a file dialog starts.
+inline void KeepUserFilesIn(const QString& folder)
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    for (const QSettings::Format format : {QSettings::IniFormat, QSettings::NativeFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+    qputenv("HOME", folder.toLocal8Bit());
+}
 
 class BoxGuard {
 public:
@@ -75,7 +90,16 @@ inline std::function<void(QWidget*)> ChooseFile(QString path, QString filter = {
         }
         if (!filter.isEmpty())
             dialog->selectNameFilter(filter);
-        dialog->selectFile(path);
+        // The name typed, as a user types it: selectFile() leaves a name
+        // field that has the focus as it is.
+        const QFileInfo file(path);
+        dialog->setDirectory(file.absolutePath());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            modal->close();
+            QFAIL("the file dialog has no name field");
+        }
+        name->setText(file.fileName());
         static_cast<QDialog*>(dialog)->accept();
     };
 }

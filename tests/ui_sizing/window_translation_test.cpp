@@ -17,7 +17,7 @@
 #include "ui/sizing/program_translations.h"
 #include "ui/sizing/schedule_page.h"
 #include "ui/sizing/sizing_window.h"
-#include "ui_sizing/window_box_guard.h"
+#include "ui_sizing/window_test_support.h"
 
 using wirecalc::ui::sizing::InstallTranslations;
 using wirecalc::ui::sizing::SizingWindow;
@@ -84,8 +84,7 @@ void WindowTranslationTest::initTestCase()
 {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(settings_.isValid());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    wirecalc::test::KeepUserFilesIn(settings_.path());
 }
 
 void WindowTranslationTest::cleanup()
