@@ -23,6 +23,10 @@ report::Circuit ReportCircuit(const CircuitRow& row, const std::string& unnamed)
         circuit.inputs.push_back({"from", row.from});
     for (report::InputText& input : GivenInputs(texts))
         circuit.inputs.push_back(std::move(input));
+    if (!row.fault.empty()) {
+        circuit.outcome = row.fault;
+        return circuit;
+    }
     const LineOutcome outcome = CalculateLine(texts);
     if (const auto* results = std::get_if<LineResults>(&outcome)) {
         circuit.outcome = *results;

@@ -18,7 +18,8 @@ std::vector<report::InputText> GivenInputs(const LineTexts& texts);
 
 // A row of a schedule computed as wirecalc-cli computes a batch row: named
 // by the user's name, or `unnamed` when the row has none; "from" first among
-// the inputs when given. A value at fault is the reason, named by its column
+// the inputs when given. A row whose line of its file was faulty has that
+// fault as its reason; a value at fault is the reason, named by its column
 // as a batch's error cell names it ("max_drop: ...").
 report::Circuit ReportCircuit(const CircuitRow& row, const std::string& unnamed);
 

@@ -37,7 +37,8 @@ namespace {
 
 CircuitRow Row(std::string name, std::string length, std::string voltage, std::string current, std::string installation)
 {
-    CircuitRow row{std::move(name), {}, {}};
+    CircuitRow row;
+    row.name = std::move(name);
     row[InputColumn::Length] = std::move(length);
     row[InputColumn::Voltage] = std::move(voltage);
     row[InputColumn::Current] = std::move(current);

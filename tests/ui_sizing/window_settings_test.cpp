@@ -24,7 +24,9 @@ QTabWidget* Tabs(const SizingWindow& window)
 
 CircuitRow KitchenRing()
 {
-    CircuitRow row{"DB1/3 kitchen ring", "DB1", {}};
+    CircuitRow row;
+    row.name = std::string("DB1/3 kitchen ring");
+    row.from = std::string("DB1");
     row[InputColumn::Length] = std::string("50");
     row[InputColumn::Current] = std::string("16");
     row[InputColumn::MaxDrop] = std::string("3");
