@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ui/sizing/circuit_page.h"
+#include "ui/sizing/schedule_page.h"
 #include "ui/sizing/sizing_window.h"
 #include "ui_sizing/window_test_support.h"
 
@@ -46,6 +47,7 @@ private slots:
     void aScheduleThatNoLongerOpensIsLetGo_data();
     void aScheduleThatNoLongerOpensIsLetGo();
     void firstRunStartsEmpty();
+    void savedScheduleReopensWithItsName();
 
 private:
     wirecalc::test::BoxGuard guard_;
@@ -123,6 +125,29 @@ void WindowSettingsTest::firstRunStartsEmpty()
     QCOMPARE(window.circuitPage()->row(), CircuitRow{});
     QCOMPARE(Tabs(window)->currentIndex(), 0);
     QVERIFY(window.scheduleFile().isEmpty());
+}
+
+void WindowSettingsTest::savedScheduleReopensWithItsName()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("DB1.csv"));
+    {
+        SizingWindow window;
+        window.show();
+        window.schedulePage()->addRow();
+        QVERIFY(window.isWindowModified());
+        QVERIFY(window.saveScheduleFile(path));
+        QCOMPARE(window.windowTitle(), QStringLiteral("DB1.csv[*] — wirecalc-sizing"));
+        QVERIFY(!window.isWindowModified());
+        QVERIFY(window.close());  // saved: no question
+    }
+    SizingWindow next;
+    next.show();
+    QCOMPARE(next.scheduleFile(), path);
+    QCOMPARE(next.windowTitle(), QStringLiteral("DB1.csv[*] — wirecalc-sizing"));
+    QVERIFY(!next.isWindowModified());
+    QCOMPARE(next.schedulePage()->rows().size(), std::size_t(1));
 }
 
 QTEST_MAIN(WindowSettingsTest)
