@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>C&amp;ircuit</source>
-        <translation>&amp;Цепь</translation>
+        <translation>Тип ц&amp;епи</translation>
     </message>
     <message>
         <source>Final</source>
