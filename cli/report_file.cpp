@@ -19,14 +19,14 @@ using schedule::LineResults;
 using schedule::LineTexts;
 using schedule::QuoteForMessage;
 
-void ReportFile::Add(std::string name, const LineTexts& texts, const LineResults& results)
+void ReportFile::Add(std::string name, std::string_view from, const LineTexts& texts, const LineResults& results)
 {
-    circuits_.push_back({std::move(name), GivenInputs(texts), results});
+    circuits_.push_back({std::move(name), GivenInputs(from, texts), results});
 }
 
-void ReportFile::Add(std::string name, const LineTexts& texts, std::string_view refusal)
+void ReportFile::Add(std::string name, std::string_view from, const LineTexts& texts, std::string_view refusal)
 {
-    circuits_.push_back({std::move(name), GivenInputs(texts), std::string(refusal)});
+    circuits_.push_back({std::move(name), GivenInputs(from, texts), std::string(refusal)});
 }
 
 void ReportFile::Write() const

@@ -5,9 +5,11 @@
 
 namespace wirecalc::schedule {
 
-std::vector<report::InputText> GivenInputs(const LineTexts& texts)
+std::vector<report::InputText> GivenInputs(std::string_view from, const LineTexts& texts)
 {
     std::vector<report::InputText> inputs;
+    if (!from.empty())
+        inputs.push_back({"from", std::string(from)});
     for (std::size_t column = 0; column < kInputColumnCount; ++column) {
         if (!texts[column].empty())
             inputs.push_back({std::string(kInputColumnNames[column]), std::string(texts[column])});
@@ -18,11 +20,7 @@ std::vector<report::InputText> GivenInputs(const LineTexts& texts)
 report::Circuit ReportCircuit(const CircuitRow& row, const std::string& unnamed)
 {
     const LineTexts texts = row.Texts();
-    report::Circuit circuit{row.name.empty() ? unnamed : row.name, {}, std::string()};
-    if (!row.from.empty())
-        circuit.inputs.push_back({"from", row.from});
-    for (report::InputText& input : GivenInputs(texts))
-        circuit.inputs.push_back(std::move(input));
+    report::Circuit circuit{row.name.empty() ? unnamed : row.name, GivenInputs(row.from, texts), std::string()};
     if (!row.fault.empty()) {
         circuit.outcome = row.fault;
         return circuit;

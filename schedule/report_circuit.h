@@ -11,10 +11,10 @@
 
 namespace wirecalc::schedule {
 
-// The texts given (not empty), in the columns' order, each labelled by its
-// column's name. Example: length "50", current "16" give
-// {{"length", "50"}, {"current", "16"}}.
-std::vector<report::InputText> GivenInputs(const LineTexts& texts);
+// The texts given (not empty), "from" first, then the columns in their
+// order, each labelled by its column's name. Example: from "DB1", length
+// "50", current "16" give {{"from", "DB1"}, {"length", "50"}, {"current", "16"}}.
+std::vector<report::InputText> GivenInputs(std::string_view from, const LineTexts& texts);
 
 // A row of a schedule computed as wirecalc-cli computes a batch row: named
 // by the user's name, or `unnamed` when the row has none; "from" first among
