@@ -52,11 +52,14 @@ private:
 };
 
 // The table's view: read-only, whole rows selected, the columns sized to
-// their texts.
+// their texts when the table takes a new shape (not on every new figure),
+// the cells painted from texts laid out once.
 class DecisionTableView : public QTableView {
     Q_OBJECT
 public:
     explicit DecisionTableView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
 };
 
 }  // namespace wirecalc::ui::sizing
