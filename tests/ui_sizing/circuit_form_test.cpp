@@ -230,18 +230,17 @@ private slots:
         const QString fillIn = QStringLiteral("Fill in %1 to size the cable.");
         QTest::newRow("new circuit") << QStringList() << fillIn.arg(QStringLiteral("the length and the load current"))
                                      << QStringList();
-        QTest::newRow("voltage emptied")
-            << QStringList{QStringLiteral("length=30"), QStringLiteral("voltage=")}
-            << fillIn.arg(QStringLiteral("the voltage and the load current")) << QStringList{QStringLiteral("voltage")};
+        QTest::newRow("voltage emptied") << QStringList{QStringLiteral("length=30"), QStringLiteral("voltage=")}
+                                         << fillIn.arg(QStringLiteral("the voltage and the load current"))
+                                         << QStringList{QStringLiteral("voltage")};
         QTest::newRow("length typed and emptied")
             << QStringList{QStringLiteral("length=3"), QStringLiteral("length="), QStringLiteral("current=10")}
             << fillIn.arg(QStringLiteral("the length")) << QStringList{QStringLiteral("length")};
         QTest::newRow("by power") << QStringList{QStringLiteral("power")}
                                   << fillIn.arg(QStringLiteral("the length and the power")) << QStringList();
-        QTest::newRow("all three missing")
-            << QStringList{QStringLiteral("voltage=")}
-            << fillIn.arg(QStringLiteral("the length, the voltage and the load current"))
-            << QStringList{QStringLiteral("voltage")};
+        QTest::newRow("all three missing") << QStringList{QStringLiteral("voltage=")}
+                                           << fillIn.arg(QStringLiteral("the length, the voltage and the load current"))
+                                           << QStringList{QStringLiteral("voltage")};
         // A refused text is marked at once, and nothing is computed from it.
         QTest::newRow("no number") << QStringList{QStringLiteral("length=x")}
                                    << QStringLiteral("Not computed: Length: 'x' is not a valid floating point value")

@@ -48,6 +48,9 @@ constexpr std::array<std::string_view, 20> kRatedSeries = {"6", "10", "13", "16"
     "80", "100", "125", "160", "200", "250", "315", "400", "500", "630"};
 constexpr std::array<std::string_view, 5> kResidualSeries = {"10", "30", "100", "300", "500"};
 
+// The characters a choice's field shows of its choice.
+constexpr int kComboCharacters = 16;
+
 enum class Device { None, BreakerB, BreakerC, BreakerD, Fuse };
 enum class LoadBy { Current, Power };
 
@@ -233,6 +236,11 @@ CircuitForm::Field& CircuitForm::addField(QWidget* box, const char* label, QWidg
     field->label = new QLabel(Translated(label));
     field->label->setBuddy(editor);
     field->editor = editor;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // As wide as a number's field: the list shows the long choices whole.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(kComboCharacters);
+    }
     field->unit = new QLabel(Translated(unit));
     editor->setAccessibleName(
         field->unit->text().isEmpty() ? field->name : field->name + QStringLiteral(" (%1)").arg(field->unit->text()));

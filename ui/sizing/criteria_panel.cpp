@@ -136,7 +136,7 @@ QSize CriteriaPanel::sizeHint() const
 QSize CriteriaPanel::minimumSizeHint() const
 {
     const Columns& c = columns_;
-    return {c.name + kMinimumBarWidth + c.verdict + 2 * c.gap, int(rows_.size() + 1) * rowHeight_};
+    return {c.name + c.figure + c.limit + kMinimumBarWidth + c.verdict + 4 * c.gap, int(rows_.size() + 1) * rowHeight_};
 }
 
 void CriteriaPanel::paintEvent(QPaintEvent*)

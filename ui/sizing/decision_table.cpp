@@ -10,6 +10,8 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 #include "schedule/line_report.h"
 #include "sizing/nominal_sections.h"
 #include "ui/sizing/typed_number.h"
@@ -289,18 +291,32 @@ DecisionTableView::DecisionTableView(QWidget* parent) : QTableView(parent)
 void DecisionTableView::setModel(QAbstractItemModel* model)
 {
     QTableView::setModel(model);
-    // The section and the verdict take their texts' widths, the criteria
-    // share the rest: sized when the columns change, not on every figure.
-    connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        QHeaderView* header = horizontalHeader();
-        const int last = header->count() - 1;
-        for (int column = 0; column <= last; ++column) {
-            const bool byText = column == 0 || column == last;
-            header->setSectionResizeMode(column, byText ? QHeaderView::Interactive : QHeaderView::Stretch);
-            if (byText)
-                resizeColumnToContents(column);
-        }
-    });
+    connect(model, &QAbstractItemModel::modelReset, this, &DecisionTableView::fitColumns);
+}
+
+void DecisionTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void DecisionTableView::fitColumns()
+{
+    QHeaderView* header = horizontalHeader();
+    const int count = header->count();
+    std::vector<int> wanted;
+    int total = 0;
+    for (int column = 0; column < count; ++column) {
+        wanted.push_back(std::max(sizeHintForColumn(column), header->sectionSizeHint(column)));
+        total += wanted.back();
+    }
+    const int room = viewport()->width();
+    for (int column = 0; column < count; ++column) {
+        const auto at = std::size_t(column);
+        const int width = total <= room ? wanted[at] + (column + 1 == count ? room - total : 0)
+                                        : int(qint64(wanted[at]) * room / total);
+        header->resizeSection(column, width);
+    }
 }
 
 }  // namespace wirecalc::ui::sizing
