@@ -96,10 +96,6 @@
         <translation>Нагрузка &amp;задана как</translation>
     </message>
     <message>
-        <source>C&amp;urrent</source>
-        <translation>&amp;Ток</translation>
-    </message>
-    <message>
         <source>Po&amp;wer</source>
         <translation>&amp;Мощность</translation>
     </message>
@@ -230,6 +226,10 @@
     <message>
         <source>Largest dro&amp;p</source>
         <translation>Наибольшее &amp;падение</translation>
+    </message>
+    <message>
+        <source>Load c&amp;urrent</source>
+        <translation>&amp;Ток нагрузки</translation>
     </message>
 </context>
 <context>
@@ -422,14 +422,6 @@
 <context>
     <name>wirecalc::ui::sizing::CircuitForm</name>
     <message>
-        <source>Load current: %1 A</source>
-        <translation>Ток нагрузки: %1 А</translation>
-    </message>
-    <message>
-        <source>Load current: give the power, the voltage and the power factor</source>
-        <translation>Ток нагрузки: задайте мощность, напряжение и коэффициент мощности</translation>
-    </message>
-    <message>
         <source>V line to line</source>
         <translation>В линейное</translation>
     </message>
@@ -440,6 +432,26 @@
     <message>
         <source>Not usable: %1</source>
         <translation>Нельзя использовать: %1</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>обязательно</translation>
+    </message>
+    <message>
+        <source>from the power</source>
+        <translation>по мощности</translation>
+    </message>
+    <message>
+        <source>The load current that the power gives</source>
+        <translation>Ток нагрузки, который даёт мощность</translation>
+    </message>
+    <message>
+        <source>Needed to size the cable</source>
+        <translation>Нужно для выбора кабеля</translation>
+    </message>
+    <message>
+        <source>Required: %1</source>
+        <translation>Обязательно: %1</translation>
     </message>
 </context>
 <context>
@@ -472,29 +484,37 @@
         <source>Nothing is computed until the marked field is mended.</source>
         <translation>Ничего не вычисляется, пока отмеченное поле не исправлено.</translation>
     </message>
+    <message>
+        <source>the length</source>
+        <translation>длину</translation>
+    </message>
+    <message>
+        <source>the voltage</source>
+        <translation>напряжение</translation>
+    </message>
+    <message>
+        <source>the power</source>
+        <translation>мощность</translation>
+    </message>
+    <message>
+        <source>the load current</source>
+        <translation>ток нагрузки</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Fill in %1 to size the cable.</source>
+        <translation>Укажите %1, чтобы выбрать кабель.</translation>
+    </message>
+    <message>
+        <source>The candidates are shown once the circuit can be sized.</source>
+        <translation>Кандидаты появятся, когда цепь можно будет рассчитать.</translation>
+    </message>
 </context>
 <context>
     <name>wirecalc::ui::sizing::CircuitResults</name>
-    <message>
-        <source>Criterion</source>
-        <translation>Критерий</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Limit</source>
-        <translation>Предел</translation>
-    </message>
-    <message>
-        <source>Margin</source>
-        <translation>Запас</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>Вывод</translation>
-    </message>
     <message>
         <source>met</source>
         <translation>выполнено</translation>
@@ -615,6 +635,49 @@
         <source>Table 54.2</source>
         <translation>Таблица 54.2</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+</context>
+<context>
+    <name>wirecalc::ui::sizing::CriteriaPanel</name>
+    <message>
+        <source>Criterion</source>
+        <translation>Критерий</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Предел</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Запас</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Критерии</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>выполнено</translation>
+    </message>
+    <message>
+        <source>not met</source>
+        <translation>не выполнено</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>не проверено</translation>
+    </message>
 </context>
 <context>
     <name>wirecalc::ui::sizing::DecisionTableModel</name>
@@ -647,10 +710,6 @@
         <translation>не требуется</translation>
     </message>
     <message>
-        <source>chosen: the smallest that passes</source>
-        <translation>выбрано: наименьшее подходящее</translation>
-    </message>
-    <message>
         <source>passes</source>
         <translation>подходит</translation>
     </message>
@@ -681,6 +740,10 @@
     <message>
         <source>Verdict</source>
         <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>выбрано</translation>
     </message>
 </context>
 <context>
