@@ -126,18 +126,18 @@ CircuitForm::~CircuitForm() = default;
 
 void CircuitForm::buildSupply(QWidget* box)
 {
-    addChoice(box, C::Phases, QT_TRANSLATE_NOOP("CircuitForm", "P&hases"),
+    addChoice(box, C::Phases, QT_TRANSLATE_NOOP("CircuitForm", "Phases"),
         {{"1", QT_TRANSLATE_NOOP("CircuitForm", "Single phase")},
             {"3", QT_TRANSLATE_NOOP("CircuitForm", "Three phases")}},
         0);
     voltageUnit_ = addNumber(box, C::Voltage, QT_TRANSLATE_NOOP("CircuitForm", "&Voltage"), "V").unit;
-    addChoice(box, C::Earthing, QT_TRANSLATE_NOOP("CircuitForm", "&Earthing"),
+    addChoice(box, C::Earthing, QT_TRANSLATE_NOOP("CircuitForm", "Ear&thing"),
         {{"", QT_TRANSLATE_NOOP("CircuitForm", "Not checked")}, {"TN", "TN"}, {"TT", "TT"}}, 0);
     const auto earthed = [](const CircuitRow& row) { return !row[C::Earthing].empty(); };
     addNumber(box, C::EarthLoopImpedance, QT_TRANSLATE_NOOP("CircuitForm", "Earth loop &Ze"), "Ω").applies = earthed;
-    addNumber(box, C::EarthElectrodeResistance, QT_TRANSLATE_NOOP("CircuitForm", "Electrode R&A"), "Ω").applies =
+    addNumber(box, C::EarthElectrodeResistance, QT_TRANSLATE_NOOP("CircuitForm", "Electrode RA"), "Ω").applies =
         [](const CircuitRow& row) { return row[C::Earthing] == "TT"; };
-    addChoice(box, C::Circuit, QT_TRANSLATE_NOOP("CircuitForm", "C&ircuit"),
+    addChoice(box, C::Circuit, QT_TRANSLATE_NOOP("CircuitForm", "Circuit &kind"),
         {{"final", QT_TRANSLATE_NOOP("CircuitForm", "Final")},
             {"distribution", QT_TRANSLATE_NOOP("CircuitForm", "Distribution")}},
         0)
@@ -153,13 +153,13 @@ void CircuitForm::buildLoad(QWidget* box)
     addField(box, QT_TRANSLATE_NOOP("CircuitForm", "Load &given as"), loadBy_, "");
     connect(loadBy_, &QComboBox::activated, this, &CircuitForm::userEdited);
     power_ = &addNumber(box, C::Power, QT_TRANSLATE_NOOP("CircuitForm", "Po&wer"), "kW");
-    addNumber(box, C::PowerFactor, QT_TRANSLATE_NOOP("CircuitForm", "Power &factor"), "");
+    addNumber(box, C::PowerFactor, QT_TRANSLATE_NOOP("CircuitForm", "Powe&r factor"), "");
     current_ = &addNumber(box, C::Current, QT_TRANSLATE_NOOP("CircuitForm", "Load c&urrent"), "A");
 }
 
 void CircuitForm::buildCable(QWidget* box)
 {
-    addChoice(box, C::Material, QT_TRANSLATE_NOOP("CircuitForm", "&Material"),
+    addChoice(box, C::Material, QT_TRANSLATE_NOOP("CircuitForm", "Material"),
         {{"copper", QT_TRANSLATE_NOOP("CircuitForm", "Copper")},
             {"aluminium", QT_TRANSLATE_NOOP("CircuitForm", "Aluminium")}},
         0);
@@ -181,16 +181,16 @@ void CircuitForm::buildCable(QWidget* box)
     grid->addWidget(drawing_, grid->rowCount(), 1, Qt::AlignLeft);
     const auto installed = [](const CircuitRow& row) { return !row[C::Installation].empty(); };
     addNumber(box, C::Ambient, QT_TRANSLATE_NOOP("CircuitForm", "Am&bient"), "°C").applies = installed;
-    addNumber(box, C::Circuits, QT_TRANSLATE_NOOP("CircuitForm", "Circuits &together"), "").applies = installed;
-    addChoice(box, C::Arrangement, QT_TRANSLATE_NOOP("CircuitForm", "A&rrangement"),
+    addNumber(box, C::Circuits, QT_TRANSLATE_NOOP("CircuitForm", "C&ircuits together"), "").applies = installed;
+    addChoice(box, C::Arrangement, QT_TRANSLATE_NOOP("CircuitForm", "Arrangement"),
         {{"bunched", QT_TRANSLATE_NOOP("CircuitForm", "Bunched")},
             {"single-layer-wall", QT_TRANSLATE_NOOP("CircuitForm", "Single layer on a wall")},
             {"single-layer-perforated-tray", QT_TRANSLATE_NOOP("CircuitForm", "Single layer on a perforated tray")}},
         0)
         .applies = [](const CircuitRow& row) { return !row[C::Installation].empty() && !Buried(row); };
-    addNumber(box, C::SoilResistivity, QT_TRANSLATE_NOOP("CircuitForm", "&Soil resistivity"), "K·m/W").applies = Buried;
-    addNumber(box, C::Reactance, QT_TRANSLATE_NOOP("CircuitForm", "Rea&ctance"), "mΩ/m");
-    addNumber(box, C::Parallel, QT_TRANSLATE_NOOP("CircuitForm", "Para&llel cables"), "").applies =
+    addNumber(box, C::SoilResistivity, QT_TRANSLATE_NOOP("CircuitForm", "Soil resistivit&y"), "K·m/W").applies = Buried;
+    addNumber(box, C::Reactance, QT_TRANSLATE_NOOP("CircuitForm", "Reactance"), "mΩ/m");
+    addNumber(box, C::Parallel, QT_TRANSLATE_NOOP("CircuitForm", "Parallel cables"), "").applies =
         [](const CircuitRow& row) {
             return !row[C::Installation].empty() || !row[C::FaultCurrent].empty() || !row[C::Earthing].empty();
         };
@@ -213,15 +213,15 @@ void CircuitForm::buildProtection(QWidget* box)
     std::vector<Choice> rated;
     for (const std::string_view amperes : kRatedSeries)
         rated.push_back({std::string(amperes)});
-    addNumberChoice(box, C::ProtectiveDevice, QT_TRANSLATE_NOOP("CircuitForm", "Rat&ed current"), "A", rated).applies =
+    addNumberChoice(box, C::ProtectiveDevice, QT_TRANSLATE_NOOP("CircuitForm", "R&ated current"), "A", rated).applies =
         [this](const CircuitRow&) { return device_->currentIndex() != int(Device::None); };
     std::vector<Choice> residual;
     for (const std::string_view milliamperes : kResidualSeries)
         residual.push_back({std::string(milliamperes)});
-    addNumberChoice(box, C::Rcd, QT_TRANSLATE_NOOP("CircuitForm", "RCD I&Δn"), "mA", residual).applies =
+    addNumberChoice(box, C::Rcd, QT_TRANSLATE_NOOP("CircuitForm", "RCD IΔn"), "mA", residual).applies =
         [](const CircuitRow& row) { return !row[C::Earthing].empty(); };
-    addNumber(box, C::FaultCurrent, QT_TRANSLATE_NOOP("CircuitForm", "Fault curre&nt"), "kA");
-    addNumber(box, C::FaultTime, QT_TRANSLATE_NOOP("CircuitForm", "Fault &time"), "s");
+    addNumber(box, C::FaultCurrent, QT_TRANSLATE_NOOP("CircuitForm", "Fault current"), "kA");
+    addNumber(box, C::FaultTime, QT_TRANSLATE_NOOP("CircuitForm", "Fault time"), "s");
 }
 
 void CircuitForm::buildLimit(QWidget* box)

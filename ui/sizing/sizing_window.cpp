@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -40,7 +41,7 @@ SizingWindow::SizingWindow(QWidget* parent)
     : QMainWindow(parent), tabs_(new QTabWidget(this)), circuit_(new CircuitPage), schedule_(new SchedulePage)
 {
     tabs_->addTab(circuit_, tr("&Circuit"));
-    tabs_->addTab(schedule_, tr("Sc&hedule"));
+    tabs_->addTab(schedule_, tr("&Schedule"));
     tabs_->setAccessibleName(tr("Circuit and schedule"));
     tabs_->setAccessibleDescription(tr("One circuit on its own, or the table of every circuit"));
     setCentralWidget(tabs_);
@@ -202,6 +203,8 @@ void SizingWindow::restoreSettings()
     const WindowSettings saved = ReadWindowSettings();
     if (!saved.geometry.isEmpty())
         restoreGeometry(saved.geometry);
+    else  // the first run: the size the tabs ask for, within the screen
+        resize(sizeHint().boundedTo(screen()->availableSize() * 0.9));
     circuit_->setRow(saved.circuit);
     // A file moved or spoilt since is let go without a word: the user did
     // not ask for it in this run.

@@ -40,10 +40,6 @@
         <translation>Предел</translation>
     </message>
     <message>
-        <source>P&amp;hases</source>
-        <translation>&amp;Фазы</translation>
-    </message>
-    <message>
         <source>Single phase</source>
         <translation>Одна фаза</translation>
     </message>
@@ -56,24 +52,12 @@
         <translation>&amp;Напряжение</translation>
     </message>
     <message>
-        <source>&amp;Earthing</source>
-        <translation>&amp;Заземление</translation>
-    </message>
-    <message>
         <source>Not checked</source>
         <translation>Не проверяется</translation>
     </message>
     <message>
         <source>Earth loop &amp;Ze</source>
         <translation>Петля &amp;Ze</translation>
-    </message>
-    <message>
-        <source>Electrode R&amp;A</source>
-        <translation>Заземлитель R&amp;A</translation>
-    </message>
-    <message>
-        <source>C&amp;ircuit</source>
-        <translation>Тип ц&amp;епи</translation>
     </message>
     <message>
         <source>Final</source>
@@ -98,14 +82,6 @@
     <message>
         <source>Po&amp;wer</source>
         <translation>&amp;Мощность</translation>
-    </message>
-    <message>
-        <source>Power &amp;factor</source>
-        <translation>&amp;Коэффициент мощности</translation>
-    </message>
-    <message>
-        <source>&amp;Material</source>
-        <translation>М&amp;атериал</translation>
     </message>
     <message>
         <source>Copper</source>
@@ -137,19 +113,11 @@
     </message>
     <message>
         <source>Installation &amp;method</source>
-        <translation>&amp;Способ прокладки</translation>
+        <translation>Сп&amp;особ прокладки</translation>
     </message>
     <message>
         <source>Am&amp;bient</source>
-        <translation>&amp;Окружающая среда</translation>
-    </message>
-    <message>
-        <source>Circuits &amp;together</source>
-        <translation>Цепей &amp;вместе</translation>
-    </message>
-    <message>
-        <source>A&amp;rrangement</source>
-        <translation>&amp;Расположение</translation>
+        <translation>Окружающая с&amp;реда</translation>
     </message>
     <message>
         <source>Bunched</source>
@@ -162,18 +130,6 @@
     <message>
         <source>Single layer on a perforated tray</source>
         <translation>Один слой на перфорированном лотке</translation>
-    </message>
-    <message>
-        <source>&amp;Soil resistivity</source>
-        <translation>&amp;Удельное сопротивление грунта</translation>
-    </message>
-    <message>
-        <source>Rea&amp;ctance</source>
-        <translation>Реа&amp;ктивное сопротивление</translation>
-    </message>
-    <message>
-        <source>Para&amp;llel cables</source>
-        <translation>&amp;Параллельных кабелей</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -205,31 +161,75 @@
     </message>
     <message>
         <source>&amp;Device</source>
-        <translation>&amp;Устройство</translation>
-    </message>
-    <message>
-        <source>Rat&amp;ed current</source>
-        <translation>Номинальный то&amp;к</translation>
-    </message>
-    <message>
-        <source>RCD I&amp;Δn</source>
-        <translation>УЗО I&amp;Δn</translation>
-    </message>
-    <message>
-        <source>Fault curre&amp;nt</source>
-        <translation>Ток &amp;КЗ</translation>
-    </message>
-    <message>
-        <source>Fault &amp;time</source>
-        <translation>&amp;Время отключения КЗ</translation>
+        <translation>Устро&amp;йство</translation>
     </message>
     <message>
         <source>Largest dro&amp;p</source>
-        <translation>Наибольшее &amp;падение</translation>
+        <translation>Наи&amp;большее падение</translation>
     </message>
     <message>
         <source>Load c&amp;urrent</source>
-        <translation>&amp;Ток нагрузки</translation>
+        <translation>Ток на&amp;грузки</translation>
+    </message>
+    <message>
+        <source>Phases</source>
+        <translation>Фазы</translation>
+    </message>
+    <message>
+        <source>Ear&amp;thing</source>
+        <translation>Заземл&amp;ение</translation>
+    </message>
+    <message>
+        <source>Electrode RA</source>
+        <translation>Заземлитель RA</translation>
+    </message>
+    <message>
+        <source>Circuit &amp;kind</source>
+        <translation>&amp;Тип цепи</translation>
+    </message>
+    <message>
+        <source>Powe&amp;r factor</source>
+        <translation>Ко&amp;эффициент мощности</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>C&amp;ircuits together</source>
+        <translation>Цепей &amp;вместе</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Soil resistivit&amp;y</source>
+        <translation>&amp;Удельное сопротивление грунта</translation>
+    </message>
+    <message>
+        <source>Reactance</source>
+        <translation>Реактивное сопротивление</translation>
+    </message>
+    <message>
+        <source>Parallel cables</source>
+        <translation>Параллельных кабелей</translation>
+    </message>
+    <message>
+        <source>R&amp;ated current</source>
+        <translation>Номинальный то&amp;к</translation>
+    </message>
+    <message>
+        <source>RCD IΔn</source>
+        <translation>УЗО IΔn</translation>
+    </message>
+    <message>
+        <source>Fault current</source>
+        <translation>Ток КЗ</translation>
+    </message>
+    <message>
+        <source>Fault time</source>
+        <translation>Время отключения КЗ</translation>
     </message>
 </context>
 <context>
@@ -826,12 +826,8 @@
         <translation>В&amp;низ</translation>
     </message>
     <message>
-        <source>&amp;Sort</source>
-        <translation>&amp;Сортировать</translation>
-    </message>
-    <message>
         <source>U&amp;ndo</source>
-        <translation>&amp;Отменить</translation>
+        <translation>От&amp;менить</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -843,7 +839,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Повторить</translation>
+        <translation>Повто&amp;рить</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -929,6 +925,10 @@
         <source>Sort by %1</source>
         <translation>Сортировка по %1</translation>
     </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>Сортир&amp;овать</translation>
+    </message>
 </context>
 <context>
     <name>wirecalc::ui::sizing::ScheduleView</name>
@@ -962,10 +962,6 @@
     <message>
         <source>&amp;Circuit</source>
         <translation>&amp;Цепь</translation>
-    </message>
-    <message>
-        <source>Sc&amp;hedule</source>
-        <translation>Кабельный &amp;журнал</translation>
     </message>
     <message>
         <source>Circuit and schedule</source>
@@ -1042,6 +1038,10 @@
     <message>
         <source>%1[*] — wirecalc-sizing</source>
         <translation>%1[*] — wirecalc-sizing</translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation>Кабельный &amp;журнал</translation>
     </message>
 </context>
 </TS>
