@@ -159,7 +159,7 @@ private:
         std::string name = texts.name.empty()
             ? "row " + std::to_string(rowCount_) + " (line " + std::to_string(line) + ")"
             : std::string(texts.name);
-        settings_.report->Add(std::move(name), texts.inputs, outcome);
+        settings_.report->Add(std::move(name), texts.from, texts.inputs, outcome);
     }
 
     const BatchSettings& settings_;

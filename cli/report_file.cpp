@@ -10,36 +10,23 @@
 #include "report/html_writer.h"
 #include "report/run_date.h"
 #include "schedule/quoted_text.h"
+#include "schedule/report_circuit.h"
 
 namespace wirecalc::cli {
 
-using schedule::kInputColumnCount;
-using schedule::kInputColumnNames;
+using schedule::GivenInputs;
 using schedule::LineResults;
 using schedule::LineTexts;
 using schedule::QuoteForMessage;
-namespace {
 
-std::vector<report::InputText> GivenInputs(const LineTexts& texts)
+void ReportFile::Add(std::string name, std::string_view from, const LineTexts& texts, const LineResults& results)
 {
-    std::vector<report::InputText> inputs;
-    for (std::size_t column = 0; column < kInputColumnCount; ++column) {
-        if (!texts[column].empty())
-            inputs.push_back({std::string(kInputColumnNames[column]), std::string(texts[column])});
-    }
-    return inputs;
+    circuits_.push_back({std::move(name), GivenInputs(from, texts), results});
 }
 
-}  // namespace
-
-void ReportFile::Add(std::string name, const LineTexts& texts, const LineResults& results)
+void ReportFile::Add(std::string name, std::string_view from, const LineTexts& texts, std::string_view refusal)
 {
-    circuits_.push_back({std::move(name), GivenInputs(texts), results});
-}
-
-void ReportFile::Add(std::string name, const LineTexts& texts, std::string_view refusal)
-{
-    circuits_.push_back({std::move(name), GivenInputs(texts), std::string(refusal)});
+    circuits_.push_back({std::move(name), GivenInputs(from, texts), std::string(refusal)});
 }
 
 void ReportFile::Write() const

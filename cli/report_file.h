@@ -23,10 +23,10 @@ public:
     // The figures' separators, those of the output.
     void UseSeparators(const LocaleSeparators& separators) { separators_ = separators; }
 
-    // A circuit named `name` with its given texts, and its results or why
-    // there are none.
-    void Add(std::string name, const LineTexts& texts, const LineResults& results);
-    void Add(std::string name, const LineTexts& texts, std::string_view refusal);
+    // A circuit named `name`, fed from `from` (empty when not given), with
+    // its given texts, and its results or why there are none.
+    void Add(std::string name, std::string_view from, const LineTexts& texts, const LineResults& results);
+    void Add(std::string name, std::string_view from, const LineTexts& texts, std::string_view refusal);
 
     // Throws std::system_error when the file cannot be written:
     // "cannot write the report 'out/r.html': No such file or directory".

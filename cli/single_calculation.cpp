@@ -458,9 +458,9 @@ int RunSingleCalculation(const Options& options, const LocaleSeparators& separat
     if (report) {
         report->UseSeparators(separators);
         if (const auto* results = std::get_if<LineResults>(&outcome)) {
-            report->Add("Circuit", options.values, *results);
+            report->Add("Circuit", {}, options.values, *results);
         } else if (const auto* failed = std::get_if<CalculationFailed>(&outcome)) {
-            report->Add("Circuit", options.values, failed->message);
+            report->Add("Circuit", {}, options.values, failed->message);
         }
     }
     if (const auto* bad = std::get_if<ValueError>(&outcome)) {

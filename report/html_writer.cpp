@@ -29,6 +29,23 @@ section.page + section.page { margin-top: 3em; }
 }
 )";
 
+// kStyle's rules on paper, each on the element it applies to.
+constexpr std::string_view kPrintStyle =
+    R"(body { font-family: sans-serif; font-size: 10pt; color: #000; background: #fff; }
+h1 { font-size: 16pt; margin: 0 0 0.2em; }
+h2 { font-size: 13pt; margin: 0.6em 0 0.3em; }
+h3 { font-size: 11pt; margin: 1em 0 0.3em; page-break-after: avoid; }
+p { margin: 0.3em 0; }
+.notes p { margin: 0; color: #333; }
+table { border-collapse: collapse; margin: 0.3em 0 0.6em; font-size: 8pt; }
+th, td { border: 1px solid #777; padding: 0.1em 0.3em; text-align: left; vertical-align: top; }
+th { background: #eee; }
+td.met { color: #064; font-weight: bold; }
+td.not-met { color: #a00; font-weight: bold; }
+)";
+
+enum class Medium { ScreenAndPrint, PrintOnly };
+
 void Append(std::string& html, std::string_view text)
 {
     html += EscapeHtml(text);
@@ -118,12 +135,14 @@ std::string EscapeHtml(std::string_view text)
     return escaped;
 }
 
-std::string WriteHtml(const Document& document)
+namespace {
+
+std::string WriteDocument(const Document& document, Medium medium)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     Element(html, "title", document.title);
     html += "<style>\n";
-    html += kStyle;
+    html += medium == Medium::PrintOnly ? kPrintStyle : kStyle;
     html += "</style>\n</head>\n<body>\n<header>\n";
     Element(html, "h1", document.title);
     html += "<div class=\"notes\">\n";
@@ -132,13 +151,31 @@ std::string WriteHtml(const Document& document)
     html += "</div>\n</header>\n";
     for (const Page& page : document.pages) {
         html += "<section class=\"page\">\n";
-        Element(html, "h2", page.heading);
+        if (medium == Medium::PrintOnly && &page != &document.pages.front()) {
+            html += "<h2 style=\"page-break-before: always\">";
+            Append(html, page.heading);
+            html += "</h2>\n";
+        } else {
+            Element(html, "h2", page.heading);
+        }
         for (const Section& section : page.sections)
             WriteSection(html, section);
         html += "</section>\n";
     }
     html += "</body>\n</html>\n";
     return html;
+}
+
+}  // namespace
+
+std::string WriteHtml(const Document& document)
+{
+    return WriteDocument(document, Medium::ScreenAndPrint);
+}
+
+std::string WritePrintHtml(const Document& document)
+{
+    return WriteDocument(document, Medium::PrintOnly);
 }
 
 }  // namespace wirecalc::report

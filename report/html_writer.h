@@ -17,4 +17,10 @@ std::string EscapeHtml(std::string_view text);
 
 std::string WriteHtml(const Document& document);
 
+// The same document for a renderer of paged output that reads neither media
+// rules nor selectors of neighbours (Qt's rich text into a PDF): the print
+// style alone, and each page's heading after the first asking for a new
+// sheet itself.
+std::string WritePrintHtml(const Document& document);
+
 }  // namespace wirecalc::report

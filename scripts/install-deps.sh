@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config time ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  qt6-l10n-tools qt6-translations-l10n poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick

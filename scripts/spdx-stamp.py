@@ -41,6 +41,7 @@ COMMENTS = [
     (("*.cpp", "*.h"), "// {}"),
     (("CMakeLists.txt", "*.cmake", "*.sh", "*.py", "*.bash", "*.desktop.in", ".clang-format", ".clang-tidy"), "# {}"),
     (("*.xml", "*.xml.in", "*.svg"), "<!-- {} -->"),
+    (("*.ts",), "<!-- {} -->"),  # Qt Linguist's XML
     (("*.[1-8]", "*.[1-8].in"), '.\\" {}'),
 ]
 

@@ -1144,17 +1144,21 @@ TEST(EndToEndPowerTest, ShowsTheCurrentItGives)
     EXPECT_NE(run.out.find("capacity use:       72.775 %\n"), std::string::npos) << run.out;
 }
 
-TEST(EndToEndReportTest, BatchNamesACircuitByItsName)
+TEST(EndToEndReportTest, BatchNamesACircuitByItsNameAndItsFeed)
 {
     const ScratchFolder folder("report-names");
     const std::string file = (folder.Path() / "schedule.html").string();
     const ProgramRun run = RunProgram(WIRECALC_CLI_PROGRAM,
         {{"--batch", "--report", file},
-            "name,length,voltage,current,max_drop\nDB1/3 <kitchen>,100,230,16,3\n,50,230,10,5\n", kFixedDate, ""});
+            "name,from,length,voltage,current,max_drop\nDB1/3 <kitchen>,DB1 & main,100,230,16,3\n,,50,230,10,5\n",
+            kFixedDate, ""});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     const std::string html = FileText(file);
     EXPECT_NE(html.find("<h2>DB1/3 &lt;kitchen&gt;</h2>"), std::string::npos);
     EXPECT_NE(html.find("<h2>row 2 (line 3)</h2>"), std::string::npos);
+    // The circuit's page lists what it is fed from among its inputs; the unnamed one has none.
+    EXPECT_NE(html.find("<tr><td>from</td><td>DB1 &amp; main</td></tr>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<tr><td>from</td><td></td></tr>"), std::string::npos) << html;
 }
 
 TEST(EndToEndReportTest, UnwritableReportFails)

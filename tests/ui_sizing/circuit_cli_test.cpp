@@ -64,7 +64,8 @@ struct Case {
 
 // Varied circuits: the choice by each criterion, three phases, a fuse, TT
 // with an RCD, cables in parallel, a given section that fails, a text the
-// tool refuses, and a line no section is enough for.
+// tool refuses, a line no section is enough for, and the load by its power
+// on one and three phases, with the power's two refusals.
 const Case kCases[] = {
     {"drop and capacity, one phase",
         {{"length", "30"}, {"voltage", "230"}, {"current", "20"}, {"installation", "C"}, {"max_drop", "3"}}},
@@ -98,6 +99,17 @@ const Case kCases[] = {
         {{"length", "30"}, {"voltage", "230"}, {"current", "20"}, {"installation", "C"}, {"ambient", "70"}}},
     {"no section is enough", {{"length", "1000"}, {"voltage", "230"}, {"current", "20"}, {"max_drop", "0.1"}}},
     {"drop only, window's resistivity", {{"length", "45"}, {"voltage", "230"}, {"current", "13"}, {"max_drop", "2.5"}}},
+    {"power, one phase",
+        {{"length", "30"}, {"voltage", "230"}, {"power", "4.6"}, {"power_factor", "0.9"}, {"installation", "C"},
+            {"max_drop", "3"}}},
+    {"power, three phases with a breaker",
+        {{"length", "70"}, {"voltage", "400"}, {"power", "22"}, {"power_factor", "0.85"}, {"phases", "3"},
+            {"installation", "E"}, {"protective_device", "50"}, {"max_drop", "4"}}},
+    {"power without a power factor",
+        {{"length", "30"}, {"voltage", "400"}, {"power", "11"}, {"phases", "3"}, {"installation", "C"}}},
+    {"power with a current",
+        {{"length", "30"}, {"voltage", "230"}, {"power", "3"}, {"power_factor", "0.95"}, {"current", "13"},
+            {"installation", "C"}}},
 };
 
 class CircuitCliTest : public QObject {
@@ -179,6 +191,11 @@ private slots:
             QCOMPARE(results.statusText(), QStringLiteral("Every check made is met."));
         else
             QCOMPARE(results.statusText(), QStringLiteral("Design failed: ") + error);
+        // The current a power gives, in the current's field; a current typed stays as typed.
+        if (!row[Column::Power].empty()) {
+            QCOMPARE(qobject_cast<QLineEdit*>(page.form()->editorOf(Column::Current))->text(),
+                German(cli[QStringLiteral("load_current")]));
+        }
         for (const char* figure : {"resistance", "drop", "load_voltage", "drop_percent", "power_loss"})
             QVERIFY2(results.lineText().contains(German(cli[QLatin1String(figure)])), qPrintable(results.lineText()));
 

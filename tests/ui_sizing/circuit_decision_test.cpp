@@ -33,7 +33,7 @@ private slots:
         const ui::sizing::DecisionTableModel& model = *page.decisions();
         const QStringList expected[] = {
             {"1.5 mm²", "2.518 %, met", "102.564 %, not met", "fails"},
-            {"2.5 mm²", "1.542 %, met", "74.074 %, met", "chosen: the smallest that passes"},
+            {"2.5 mm²", "1.542 %, met", "74.074 %, met", "chosen"},
             {"4 mm²", "0.959 %, met", "55.556 %, met", "passes"},
             {"6 mm²", "0.641 %, met", "43.478 %, met", "passes"},
         };

@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "ui/sizing/circuit_results.h"
 #include "ui_sizing/circuit_test_support.h"
@@ -17,6 +18,19 @@ using ui::sizing::CircuitPage;
 
 // A German user's separators: "," decimal, "." thousands.
 const LocaleSeparators kCommaDecimal{",", "."};
+
+// A figure as a German user reads it: "18,679" is 18.679.
+double GermanNumber(QString text)
+{
+    text.remove(u'.').replace(u',', u'.');
+    return text.toDouble();
+}
+
+Column ColumnNamed(const QString& name)
+{
+    const auto named = std::ranges::find(schedule::kInputColumnNames, name.toStdString());
+    return Column(named - schedule::kInputColumnNames.begin());
+}
 
 class CircuitFormTest : public QObject {
     Q_OBJECT
@@ -153,41 +167,114 @@ private slots:
         QCOMPARE(QString::fromStdString(page.row()[Column::Curve]), curve);
     }
 
-    // The load by its power: 11 kW on three phases at 400 V and 0.85 is
-    // 11000 / (√3 x 400 x 0.85) = 11000 / 588.897 = 18.6790 A; 2.3 kW on one phase at 230 V, 10 A.
-    void currentFromPower_data()
+    // The load by its power: the row holds the power and the power factor as
+    // the tool's power column reads them, and the current's field shows the
+    // current the results were computed with. 11 kW on three phases at 400 V
+    // and 0.85 is 11000 / (√3 x 400 x 0.85) = 11000 / 588.897 = 18.679 A;
+    // 2.3 kW on one phase at 230 V and 1 is 10 A.
+    void loadByPower_data()
     {
         QTest::addColumn<QString>("phases");
         QTest::addColumn<QString>("voltage");
         QTest::addColumn<QString>("powerFactor");
         QTest::addColumn<QString>("kilowatts");
+        QTest::addColumn<QString>("rowPower");
+        QTest::addColumn<QString>("rowPowerFactor");
         QTest::addColumn<double>("amperes");
         QTest::newRow("three phases") << QStringLiteral("Three phases") << QStringLiteral("400")
-                                      << QStringLiteral("0,85") << QStringLiteral("11") << 18.6790;
-        QTest::newRow("one phase") << QStringLiteral("Single phase") << QStringLiteral("230") << QString()
-                                   << QStringLiteral("2,3") << 10.0;
+                                      << QStringLiteral("0,85") << QStringLiteral("11") << QStringLiteral("11")
+                                      << QStringLiteral("0.85") << 18.679;
+        QTest::newRow("one phase") << QStringLiteral("Single phase") << QStringLiteral("230") << QStringLiteral("1")
+                                   << QStringLiteral("2,3") << QStringLiteral("2.3") << QStringLiteral("1") << 10.0;
     }
-    void currentFromPower()
+    void loadByPower()
     {
         QFETCH(QString, phases);
         QFETCH(QString, voltage);
         QFETCH(QString, powerFactor);
         QFETCH(QString, kilowatts);
+        QFETCH(QString, rowPower);
+        QFETCH(QString, rowPowerFactor);
         QFETCH(double, amperes);
         CircuitPage page;
         page.setSeparators(kCommaDecimal);
+        page.setRow(RowOf({{"length", "20"}, {"voltage", "230"}, {"current", "16"}, {"installation", "C"}}));
         Choose(qobject_cast<QComboBox*>(page.form()->editorOf(Column::Phases)), phases);
         Type(page, Column::Voltage, voltage);
-        Type(page, Column::PowerFactor, powerFactor);
         Choose(page.form()->findChild<QComboBox*>(QStringLiteral("loadBy")), QStringLiteral("Power and power factor"));
-        auto* power = page.form()->findChild<QLineEdit*>(QStringLiteral("power"));
-        QVERIFY(power && power->isEnabled());
-        power->setFocus();
-        QTest::keyClicks(power, kilowatts);
-        const std::string& text = page.row()[Column::Current];
-        double current = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), current);
-        QVERIFY2(std::abs(current - amperes) < 1e-4, page.row()[Column::Current].c_str());
+        QCOMPARE(QString::fromStdString(page.row()[Column::Current]), QString());
+        Type(page, Column::Power, kilowatts);
+        Type(page, Column::PowerFactor, powerFactor);
+        QCOMPARE(QString::fromStdString(page.row()[Column::Power]), rowPower);
+        QCOMPARE(QString::fromStdString(page.row()[Column::PowerFactor]), rowPowerFactor);
+        QCOMPARE(QString::fromStdString(page.row()[Column::Current]), QString());
+        auto* current = qobject_cast<QLineEdit*>(page.form()->editorOf(Column::Current));
+        QVERIFY(current->isReadOnly());
+        QVERIFY2(std::abs(GermanNumber(current->text()) - amperes) < 5e-4, qPrintable(current->text()));
+
+        // Back to the current: the power goes, the current it gave stays.
+        Choose(page.form()->findChild<QComboBox*>(QStringLiteral("loadBy")), QStringLiteral("Current"));
+        QCOMPARE(QString::fromStdString(page.row()[Column::Power]), QString());
+        QVERIFY(!current->isReadOnly());
+        QVERIFY(std::abs(std::stod(page.row()[Column::Current]) - amperes) < 5e-4);
+    }
+
+    // A new circuit asks for what sizing needs without a mark; a field is
+    // marked only once the user has emptied it. Each step types a text
+    // ("length=30") or gives the load by its power ("power").
+    void freshCircuit_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("marked");  // the fields' columns
+        const QString fillIn = QStringLiteral("Fill in %1 to size the cable.");
+        QTest::newRow("new circuit") << QStringList() << fillIn.arg(QStringLiteral("the length and the load current"))
+                                     << QStringList();
+        QTest::newRow("voltage emptied") << QStringList{QStringLiteral("length=30"), QStringLiteral("voltage=")}
+                                         << fillIn.arg(QStringLiteral("the voltage and the load current"))
+                                         << QStringList{QStringLiteral("voltage")};
+        QTest::newRow("length typed and emptied")
+            << QStringList{QStringLiteral("length=3"), QStringLiteral("length="), QStringLiteral("current=10")}
+            << fillIn.arg(QStringLiteral("the length")) << QStringList{QStringLiteral("length")};
+        QTest::newRow("by power") << QStringList{QStringLiteral("power")}
+                                  << fillIn.arg(QStringLiteral("the length and the power")) << QStringList();
+        QTest::newRow("all three missing") << QStringList{QStringLiteral("voltage=")}
+                                           << fillIn.arg(QStringLiteral("the length, the voltage and the load current"))
+                                           << QStringList{QStringLiteral("voltage")};
+        // A refused text is marked at once, and nothing is computed from it.
+        QTest::newRow("no number") << QStringList{QStringLiteral("length=x")}
+                                   << QStringLiteral("Not computed: Length: 'x' is not a valid floating point value")
+                                   << QStringList{QStringLiteral("length")};
+        QTest::newRow("filled in") << QStringList{QStringLiteral("length=30"), QStringLiteral("current=20")}
+                                   << QStringLiteral("Every check made is met.") << QStringList();
+    }
+    void freshCircuit()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, status);
+        QFETCH(QStringList, marked);
+        CircuitPage page;
+        for (const QString& step : steps) {
+            if (step == QStringLiteral("power")) {
+                Choose(page.form()->findChild<QComboBox*>(QStringLiteral("loadBy")),
+                    QStringLiteral("Power and power factor"));
+                continue;
+            }
+            const QStringList parts = step.split(u'=');
+            Type(page, ColumnNamed(parts[0]), parts[1]);
+        }
+        QCOMPARE(page.results()->statusText(), status);
+        for (std::size_t i = 0; i < schedule::kInputColumnCount; ++i) {
+            const QString name = QString::fromLatin1(schedule::kInputColumnNames[i]);
+            QWidget* editor = page.form()->editorOf(Column(i));
+            if (!editor)
+                continue;
+            const bool isMarked = !editor->accessibleDescription().isEmpty() &&
+                editor->palette().color(QPalette::Base) != QPalette().color(QPalette::Base);
+            QVERIFY2(isMarked == marked.contains(name), qPrintable(name + u' ' + editor->accessibleDescription()));
+        }
+        if (!status.startsWith(QStringLiteral("Every")))
+            QCOMPARE(page.results()->sectionText(), QStringLiteral("—"));
     }
 
 private:

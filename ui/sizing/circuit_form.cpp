@@ -10,11 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <charconv>
-#include <cmath>
-#include <numbers>
+#include <algorithm>
 
-#include "report/number_text.h"
 #include "sizing/cable_tables.h"
 #include "sizing/nominal_sections.h"
 #include "ui/sizing/installation_drawing.h"
@@ -36,16 +33,6 @@ QString WithoutMnemonic(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-std::optional<double> RowNumber(const std::string& text)
-{
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 bool Buried(const CircuitRow& row)
 {
     return row[C::Installation] == "D1" || row[C::Installation] == "D2";
@@ -60,6 +47,9 @@ const QColor kMarkedText(0xb0, 0x00, 0x20);
 constexpr std::array<std::string_view, 20> kRatedSeries = {"6", "10", "13", "16", "20", "25", "32", "40", "50", "63",
     "80", "100", "125", "160", "200", "250", "315", "400", "500", "630"};
 constexpr std::array<std::string_view, 5> kResidualSeries = {"10", "30", "100", "300", "500"};
+
+// The characters a choice's field shows of its choice.
+constexpr int kComboCharacters = 16;
 
 enum class Device { None, BreakerB, BreakerC, BreakerD, Fuse };
 enum class LoadBy { Current, Power };
@@ -88,8 +78,9 @@ struct CircuitForm::Field {
     std::vector<Choice> choices;
     int defaultIndex = 0;
     std::function<bool(const CircuitRow&)> applies;  // none: always
-    std::string shownAs;  // what the field gave as shown for the row's text: unchanged by the user
-    QString description;  // the editor's when not marked
+    std::string shownAs;   // what the field gave as shown for the row's text: unchanged by the user
+    bool touched = false;  // the user changed its text since the row was set
+    QString description;   // the editor's when not marked
 };
 
 CircuitForm::CircuitForm(const LocaleSeparators& separators, QWidget* parent) : QWidget(parent), separators_(separators)
@@ -108,25 +99,45 @@ CircuitForm::CircuitForm(const LocaleSeparators& separators, QWidget* parent) : 
     buildProtection(group(QT_TRANSLATE_NOOP("CircuitForm", "Protection")));
     buildLimit(group(QT_TRANSLATE_NOOP("CircuitForm", "Limit")));
     layout->addStretch();
+    for (const C needed : {C::Length, C::Voltage, C::Current, C::Power})
+        fieldOf(needed)->line->setPlaceholderText(tr("required"));
+    alignColumns();
     showTexts();
+}
+
+// The labels and the units stand in the same columns in every group.
+void CircuitForm::alignColumns()
+{
+    int labels = 0;
+    int units = 0;
+    for (const std::unique_ptr<Field>& field : fields_) {
+        labels = std::max(labels, field->label->sizeHint().width());
+        units = std::max(units, field->unit->sizeHint().width());
+    }
+    units = std::max(units, fontMetrics().horizontalAdvance(tr("V line to line")));
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        auto* grid = static_cast<QGridLayout*>(box->layout());
+        grid->setColumnMinimumWidth(0, labels);
+        grid->setColumnMinimumWidth(2, units);
+    }
 }
 
 CircuitForm::~CircuitForm() = default;
 
 void CircuitForm::buildSupply(QWidget* box)
 {
-    addChoice(box, C::Phases, QT_TRANSLATE_NOOP("CircuitForm", "P&hases"),
+    addChoice(box, C::Phases, QT_TRANSLATE_NOOP("CircuitForm", "Phases"),
         {{"1", QT_TRANSLATE_NOOP("CircuitForm", "Single phase")},
             {"3", QT_TRANSLATE_NOOP("CircuitForm", "Three phases")}},
         0);
     voltageUnit_ = addNumber(box, C::Voltage, QT_TRANSLATE_NOOP("CircuitForm", "&Voltage"), "V").unit;
-    addChoice(box, C::Earthing, QT_TRANSLATE_NOOP("CircuitForm", "&Earthing"),
+    addChoice(box, C::Earthing, QT_TRANSLATE_NOOP("CircuitForm", "Ear&thing"),
         {{"", QT_TRANSLATE_NOOP("CircuitForm", "Not checked")}, {"TN", "TN"}, {"TT", "TT"}}, 0);
     const auto earthed = [](const CircuitRow& row) { return !row[C::Earthing].empty(); };
     addNumber(box, C::EarthLoopImpedance, QT_TRANSLATE_NOOP("CircuitForm", "Earth loop &Ze"), "Ω").applies = earthed;
-    addNumber(box, C::EarthElectrodeResistance, QT_TRANSLATE_NOOP("CircuitForm", "Electrode R&A"), "Ω").applies =
+    addNumber(box, C::EarthElectrodeResistance, QT_TRANSLATE_NOOP("CircuitForm", "Electrode RA"), "Ω").applies =
         [](const CircuitRow& row) { return row[C::Earthing] == "TT"; };
-    addChoice(box, C::Circuit, QT_TRANSLATE_NOOP("CircuitForm", "C&ircuit"),
+    addChoice(box, C::Circuit, QT_TRANSLATE_NOOP("CircuitForm", "Circuit &kind"),
         {{"final", QT_TRANSLATE_NOOP("CircuitForm", "Final")},
             {"distribution", QT_TRANSLATE_NOOP("CircuitForm", "Distribution")}},
         0)
@@ -141,22 +152,14 @@ void CircuitForm::buildLoad(QWidget* box)
     loadBy_->addItem(Translated(QT_TRANSLATE_NOOP("CircuitForm", "Power and power factor")));
     addField(box, QT_TRANSLATE_NOOP("CircuitForm", "Load &given as"), loadBy_, "");
     connect(loadBy_, &QComboBox::activated, this, &CircuitForm::userEdited);
-    addNumber(box, C::Current, QT_TRANSLATE_NOOP("CircuitForm", "C&urrent"), "A");
-    power_ = &addField(box, QT_TRANSLATE_NOOP("CircuitForm", "Po&wer"), new QLineEdit, "kW");
-    power_->line = static_cast<QLineEdit*>(power_->editor);
-    power_->line->setObjectName(QStringLiteral("power"));
-    power_->line->setAlignment(Qt::AlignRight);
-    connect(power_->line, &QLineEdit::textEdited, this, &CircuitForm::userEdited);
-    addNumber(box, C::PowerFactor, QT_TRANSLATE_NOOP("CircuitForm", "Power &factor"), "");
-    derivedCurrent_ = new QLabel;
-    derivedCurrent_->setObjectName(QStringLiteral("derivedCurrent"));
-    auto* grid = static_cast<QGridLayout*>(box->layout());
-    grid->addWidget(derivedCurrent_, grid->rowCount(), 1, 1, 2);
+    power_ = &addNumber(box, C::Power, QT_TRANSLATE_NOOP("CircuitForm", "Po&wer"), "kW");
+    addNumber(box, C::PowerFactor, QT_TRANSLATE_NOOP("CircuitForm", "Powe&r factor"), "");
+    current_ = &addNumber(box, C::Current, QT_TRANSLATE_NOOP("CircuitForm", "Load c&urrent"), "A");
 }
 
 void CircuitForm::buildCable(QWidget* box)
 {
-    addChoice(box, C::Material, QT_TRANSLATE_NOOP("CircuitForm", "&Material"),
+    addChoice(box, C::Material, QT_TRANSLATE_NOOP("CircuitForm", "Material"),
         {{"copper", QT_TRANSLATE_NOOP("CircuitForm", "Copper")},
             {"aluminium", QT_TRANSLATE_NOOP("CircuitForm", "Aluminium")}},
         0);
@@ -178,16 +181,16 @@ void CircuitForm::buildCable(QWidget* box)
     grid->addWidget(drawing_, grid->rowCount(), 1, Qt::AlignLeft);
     const auto installed = [](const CircuitRow& row) { return !row[C::Installation].empty(); };
     addNumber(box, C::Ambient, QT_TRANSLATE_NOOP("CircuitForm", "Am&bient"), "°C").applies = installed;
-    addNumber(box, C::Circuits, QT_TRANSLATE_NOOP("CircuitForm", "Circuits &together"), "").applies = installed;
-    addChoice(box, C::Arrangement, QT_TRANSLATE_NOOP("CircuitForm", "A&rrangement"),
+    addNumber(box, C::Circuits, QT_TRANSLATE_NOOP("CircuitForm", "C&ircuits together"), "").applies = installed;
+    addChoice(box, C::Arrangement, QT_TRANSLATE_NOOP("CircuitForm", "Arrangement"),
         {{"bunched", QT_TRANSLATE_NOOP("CircuitForm", "Bunched")},
             {"single-layer-wall", QT_TRANSLATE_NOOP("CircuitForm", "Single layer on a wall")},
             {"single-layer-perforated-tray", QT_TRANSLATE_NOOP("CircuitForm", "Single layer on a perforated tray")}},
         0)
         .applies = [](const CircuitRow& row) { return !row[C::Installation].empty() && !Buried(row); };
-    addNumber(box, C::SoilResistivity, QT_TRANSLATE_NOOP("CircuitForm", "&Soil resistivity"), "K·m/W").applies = Buried;
-    addNumber(box, C::Reactance, QT_TRANSLATE_NOOP("CircuitForm", "Rea&ctance"), "mΩ/m");
-    addNumber(box, C::Parallel, QT_TRANSLATE_NOOP("CircuitForm", "Para&llel cables"), "").applies =
+    addNumber(box, C::SoilResistivity, QT_TRANSLATE_NOOP("CircuitForm", "Soil resistivit&y"), "K·m/W").applies = Buried;
+    addNumber(box, C::Reactance, QT_TRANSLATE_NOOP("CircuitForm", "Reactance"), "mΩ/m");
+    addNumber(box, C::Parallel, QT_TRANSLATE_NOOP("CircuitForm", "Parallel cables"), "").applies =
         [](const CircuitRow& row) {
             return !row[C::Installation].empty() || !row[C::FaultCurrent].empty() || !row[C::Earthing].empty();
         };
@@ -210,15 +213,15 @@ void CircuitForm::buildProtection(QWidget* box)
     std::vector<Choice> rated;
     for (const std::string_view amperes : kRatedSeries)
         rated.push_back({std::string(amperes)});
-    addNumberChoice(box, C::ProtectiveDevice, QT_TRANSLATE_NOOP("CircuitForm", "Rat&ed current"), "A", rated).applies =
+    addNumberChoice(box, C::ProtectiveDevice, QT_TRANSLATE_NOOP("CircuitForm", "R&ated current"), "A", rated).applies =
         [this](const CircuitRow&) { return device_->currentIndex() != int(Device::None); };
     std::vector<Choice> residual;
     for (const std::string_view milliamperes : kResidualSeries)
         residual.push_back({std::string(milliamperes)});
-    addNumberChoice(box, C::Rcd, QT_TRANSLATE_NOOP("CircuitForm", "RCD I&Δn"), "mA", residual).applies =
+    addNumberChoice(box, C::Rcd, QT_TRANSLATE_NOOP("CircuitForm", "RCD IΔn"), "mA", residual).applies =
         [](const CircuitRow& row) { return !row[C::Earthing].empty(); };
-    addNumber(box, C::FaultCurrent, QT_TRANSLATE_NOOP("CircuitForm", "Fault curre&nt"), "kA");
-    addNumber(box, C::FaultTime, QT_TRANSLATE_NOOP("CircuitForm", "Fault &time"), "s");
+    addNumber(box, C::FaultCurrent, QT_TRANSLATE_NOOP("CircuitForm", "Fault current"), "kA");
+    addNumber(box, C::FaultTime, QT_TRANSLATE_NOOP("CircuitForm", "Fault time"), "s");
 }
 
 void CircuitForm::buildLimit(QWidget* box)
@@ -233,6 +236,11 @@ CircuitForm::Field& CircuitForm::addField(QWidget* box, const char* label, QWidg
     field->label = new QLabel(Translated(label));
     field->label->setBuddy(editor);
     field->editor = editor;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // As wide as a number's field: the list shows the long choices whole.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(kComboCharacters);
+    }
     field->unit = new QLabel(Translated(unit));
     editor->setAccessibleName(
         field->unit->text().isEmpty() ? field->name : field->name + QStringLiteral(" (%1)").arg(field->unit->text()));
@@ -396,8 +404,10 @@ void CircuitForm::showTexts()
         if (field->column)
             field->shownAs = fieldText(*field);
     }
-    loadBy_->setCurrentIndex(int(LoadBy::Current));
-    power_->line->clear();
+    shownLoadBy_ = int(row_[C::Power].empty() ? LoadBy::Current : LoadBy::Power);
+    loadBy_->setCurrentIndex(shownLoadBy_);
+    for (const std::unique_ptr<Field>& field : fields_)
+        field->touched = false;
     showing_ = false;
     updateStates();
 }
@@ -433,19 +443,28 @@ bool CircuitForm::powerGiven() const
     return loadBy_->currentIndex() == int(LoadBy::Power);
 }
 
-// P ÷ (U × PF), on three phases P ÷ (√3 × U × PF), from the row's voltage
-// and power factor.
-std::optional<double> CircuitForm::derivedCurrent() const
+bool CircuitForm::currentDerived() const
 {
-    const std::optional<std::string> power = RowNumberText(power_->line->text().toStdString(), separators_);
-    const std::optional<double> kilowatts = power ? RowNumber(*power) : std::nullopt;
-    const std::optional<double> volts = RowNumber(row_[C::Voltage]);
-    const std::optional<double> powerFactor =
-        row_[C::PowerFactor].empty() ? std::optional<double>(1.0) : RowNumber(row_[C::PowerFactor]);
-    if (!kilowatts || !volts || !powerFactor || *volts <= 0.0 || *powerFactor <= 0.0)
-        return std::nullopt;
-    const double lines = row_[C::Phases] == "3" ? std::numbers::sqrt3 : 1.0;
-    return 1000.0 * *kilowatts / (lines * *volts * *powerFactor);
+    return shownLoadBy_ == int(LoadBy::Power) && row_[C::Current].empty();
+}
+
+// A load given by its power has no current of its own, and one given by
+// its current no power: the current the power gave stays as the current.
+void CircuitForm::switchLoad(CircuitRow& next)
+{
+    showing_ = true;
+    if (powerGiven()) {
+        next[C::Current].clear();
+        current_->line->clear();
+    } else {
+        next[C::Power].clear();
+        power_->line->clear();
+        power_->shownAs.clear();
+        next[C::Current] = RowNumberText(current_->line->text().toStdString(), separators_).value_or(std::string());
+    }
+    current_->shownAs = next[C::Current];
+    showing_ = false;
+    shownLoadBy_ = loadBy_->currentIndex();
 }
 
 void CircuitForm::userEdited()
@@ -453,13 +472,16 @@ void CircuitForm::userEdited()
     if (showing_)
         return;
     CircuitRow next = row_;
+    if (loadBy_->currentIndex() != shownLoadBy_)
+        switchLoad(next);
     for (const std::unique_ptr<Field>& field : fields_) {
-        if (!field->column)
+        if (!field->column || (field->line && field->line->isReadOnly()))
             continue;
         std::string text = fieldText(*field);
         if (text == field->shownAs)
             continue;  // the row's own text stays, spelt as the row spells it
         field->shownAs = text;
+        field->touched = true;
         next[*field->column] = std::move(text);
     }
     for (const std::unique_ptr<Field>& field : fields_) {
@@ -472,15 +494,6 @@ void CircuitForm::userEdited()
         shownDevice_ = device_->currentIndex();
     }
     row_ = std::move(next);
-    if (powerGiven()) {
-        const std::optional<double> current = derivedCurrent();
-        row_[C::Current] = current ? ShortestRowText(*current) : std::string();
-        Field& currentField = *fieldOf(C::Current);
-        showing_ = true;
-        showFieldText(currentField, row_[C::Current]);
-        showing_ = false;
-        currentField.shownAs = fieldText(currentField);
-    }
     updateStates();
     emit edited();
 }
@@ -495,21 +508,14 @@ void CircuitForm::updateStates()
         field->label->setEnabled(enabled);
     }
     const bool byPower = powerGiven();
-    power_->editor->setEnabled(byPower);
-    power_->label->setEnabled(byPower);
-    fieldOf(C::Current)->line->setReadOnly(byPower);
-    QString derived;
-    if (byPower) {
-        if (const std::optional<double> current = derivedCurrent()) {
-            std::string figure;
-            report::AppendFigure(figure, *current, separators_);
-            derived = tr("Load current: %1 A").arg(QString::fromStdString(figure));
-        } else {
-            derived = tr("Load current: give the power, the voltage and the power factor");
-        }
-    }
-    derivedCurrent_->setText(derived);
-    derivedCurrent_->setVisible(byPower);
+    power_->editor->setEnabled(byPower || !row_[C::Power].empty());
+    power_->label->setEnabled(power_->editor->isEnabled());
+    const bool derived = currentDerived();
+    current_->line->setReadOnly(derived);
+    current_->line->setPlaceholderText(derived ? tr("from the power") : tr("required"));
+    current_->description = derived ? tr("The load current that the power gives") : QString();
+    if (current_->errorRow->isHidden())
+        current_->editor->setAccessibleDescription(current_->description);
     voltageUnit_->setText(row_[C::Phases] == "3" ? tr("V line to line") : tr("V"));
     std::optional<wirecalc::sizing::Method> method;
     for (std::size_t i = 0; i < wirecalc::sizing::kMethodNames.size(); ++i) {
@@ -531,7 +537,7 @@ CircuitForm::Field* CircuitForm::fieldOf(C column) const
 
 std::optional<std::string> CircuitForm::notANumber(const Field& field) const
 {
-    if (!field.line || !field.editor->isEnabled() || field.line->isReadOnly() || (&field == power_ && !powerGiven()))
+    if (!field.line || !field.editor->isEnabled() || field.line->isReadOnly())
         return std::nullopt;
     const QString typed = field.line->text();
     for (const Choice& choice : field.choices) {
@@ -553,32 +559,58 @@ std::optional<CircuitForm::TypingError> CircuitForm::typingError() const
     return std::nullopt;
 }
 
+std::vector<C> CircuitForm::missingForSizing() const
+{
+    std::vector<C> missing;
+    for (const C column : {C::Length, C::Voltage, powerGiven() ? C::Power : C::Current}) {
+        if (row_[column].empty() && !(column == C::Power && !row_[C::Current].empty()))
+            missing.push_back(column);
+    }
+    return missing;
+}
+
 bool CircuitForm::markError(const std::optional<schedule::ValueError>& error)
 {
     bool shown = false;
+    const std::vector<C> missing = missingForSizing();
     for (const std::unique_ptr<Field>& field : fields_) {
-        std::optional<std::string> reason = notANumber(*field);
-        if (!reason && error && field->column == error->column) {
-            reason = error->reason;
+        if (std::optional<std::string> reason = notANumber(*field)) {
+            const QString message = QString::fromStdString(*reason);
+            markField(*field, message, tr("Not usable: %1").arg(message));
+        } else if (error && field->column == error->column) {
+            const QString message = QString::fromStdString(error->reason);
+            markField(*field, message, tr("Not usable: %1").arg(message));
             shown = true;
-        }
-        if (reason)
-            markField(*field, QString::fromStdString(*reason));
-        else
+        } else if (field->touched && field->column && std::ranges::find(missing, *field->column) != missing.end()) {
+            const QString message = tr("Needed to size the cable");
+            markField(*field, message, tr("Required: %1").arg(message));
+        } else {
             unmarkField(*field);
+        }
     }
     return shown;
 }
 
-void CircuitForm::markField(Field& field, const QString& message)
+void CircuitForm::showLoadCurrent(const std::optional<std::string>& figure)
 {
+    if (!currentDerived())
+        return;
+    const QString text = figure ? QString::fromStdString(*figure) : QString();
+    if (current_->line->text() != text)
+        current_->line->setText(text);
+}
+
+void CircuitForm::markField(Field& field, const QString& message, const QString& description)
+{
+    if (!field.errorRow->isHidden() && field.errorText->text() == message)
+        return;
     field.errorText->setText(message);
     field.errorRow->show();
     QPalette palette = field.editor->palette();
     palette.setColor(QPalette::Base, kMarkedBase);
     palette.setColor(QPalette::Button, kMarkedBase);
     field.editor->setPalette(palette);
-    field.editor->setAccessibleDescription(tr("Not usable: %1").arg(message));
+    field.editor->setAccessibleDescription(description);
 }
 
 void CircuitForm::unmarkField(Field& field)
@@ -587,7 +619,7 @@ void CircuitForm::unmarkField(Field& field)
         return;
     field.errorRow->hide();
     field.editor->setPalette(QPalette());
-    field.editor->setAccessibleDescription(QString());
+    field.editor->setAccessibleDescription(field.description);
 }
 
 QString CircuitForm::fieldName(C column) const

@@ -48,9 +48,18 @@ public:
     };
     std::optional<TypingError> typingError() const;
 
-    // Marks the field of the error's column, and every field whose text is
-    // no number; the other marks go. False when no field shows the column.
+    // The columns that sizing needs and the row leaves empty, in reading
+    // order: the length, the voltage, and the current or the power.
+    std::vector<schedule::InputColumn> missingForSizing() const;
+
+    // Marks the field of the error's column, every field whose text is no
+    // number, and every field of missingForSizing that the user emptied;
+    // the other marks go. False when no field shows the error's column.
     bool markError(const std::optional<schedule::ValueError>& error);
+
+    // The load current the results were computed with, in the user's
+    // separators, shown in the current's field when the power gives it.
+    void showLoadCurrent(const std::optional<std::string>& figure);
 
     // The name of the field that gives the column, as its label reads
     // ("Installation method"); empty when the form has none.
@@ -86,13 +95,16 @@ private:
     std::string fieldText(const Field& field) const;
     std::optional<std::string> notANumber(const Field& field) const;
     void showFieldText(Field& field, const std::string& rowText);
-    void markField(Field& field, const QString& message);
+    void markField(Field& field, const QString& message, const QString& description);
     void unmarkField(Field& field);
     Field* fieldOf(schedule::InputColumn column) const;
     void writeDevice(schedule::CircuitRow& row) const;
     void showDevice();
-    std::optional<double> derivedCurrent() const;
+    void switchLoad(schedule::CircuitRow& next);
     bool powerGiven() const;
+    // The current's field shows the current the power gives, not a text of the row.
+    bool currentDerived() const;
+    void alignColumns();
 
     LocaleSeparators separators_;
     schedule::CircuitRow row_;
@@ -101,8 +113,9 @@ private:
     QComboBox* device_ = nullptr;
     int shownDevice_ = 0;  // the device as shown for the row's columns
     QComboBox* loadBy_ = nullptr;
+    int shownLoadBy_ = 0;  // the load's choice as shown for the row's columns
+    Field* current_ = nullptr;
     Field* power_ = nullptr;
-    QLabel* derivedCurrent_ = nullptr;
     QLabel* voltageUnit_ = nullptr;
     InstallationDrawing* drawing_ = nullptr;
 };

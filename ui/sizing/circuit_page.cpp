@@ -2,15 +2,18 @@
 #include "ui/sizing/circuit_page.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 
 #include "schedule/candidate_checks.h"
 #include "schedule/line_calculation.h"
+#include "schedule/line_report.h"
 #include "ui/sizing/circuit_form.h"
 #include "ui/sizing/circuit_results.h"
 #include "ui/sizing/decision_table.h"
@@ -30,6 +33,32 @@ int CablesOf(const std::string& text)
 bool RealCable(const schedule::CircuitRow& row)
 {
     return !row[C::Installation].empty() || !row[C::FaultCurrent].empty() || !row[C::Earthing].empty();
+}
+
+// "Fill in the length, the voltage and the load current to size the cable."
+QString FillInText(const std::vector<C>& missing)
+{
+    QStringList words;
+    for (const C column : missing) {
+        switch (column) {
+        case C::Length:
+            words << CircuitPage::tr("the length");
+            break;
+        case C::Voltage:
+            words << CircuitPage::tr("the voltage");
+            break;
+        case C::Power:
+            words << CircuitPage::tr("the power");
+            break;
+        default:
+            words << CircuitPage::tr("the load current");
+            break;
+        }
+    }
+    const QString last = words.takeLast();
+    const QString all =
+        words.isEmpty() ? last : CircuitPage::tr("%1 and %2").arg(words.join(QStringLiteral(", ")), last);
+    return CircuitPage::tr("Fill in %1 to size the cable.").arg(all);
 }
 
 }  // namespace
@@ -71,18 +100,32 @@ CircuitPage::CircuitPage(QWidget* parent)
     auto* right = new QSplitter(Qt::Vertical);
     right->addWidget(resultsArea);
     right->addWidget(decisionPane);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
+    right->setStretchFactor(0, 0);  // the results take their height, the candidates the rest
+    right->setStretchFactor(1, 1);
+    right->setChildrenCollapsible(false);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(formArea);
     layout->addWidget(right, 1);
+    formArea_ = formArea;
 
     connect(form_, &CircuitForm::edited, this, [this] {
         recompute();
         emit rowChanged();
     });
     setRow(NewCircuit());
+}
+
+// The form beside the results and a table of some ten candidates, each
+// whole, the form's height up to what a laptop's screen shows.
+QSize CircuitPage::sizeHint() const
+{
+    constexpr int kCandidatesShown = 10;
+    const QSize results = results_->sizeHint();
+    const int table =
+        (kCandidatesShown + 1) * decisionView_->verticalHeader()->defaultSectionSize() + 3 * fontMetrics().height();
+    const int height = std::max(results.height() + table, std::min(form_->sizeHint().height(), 760));
+    return {formArea_->minimumWidth() + std::max(results.width(), 720) + 3 * layout()->spacing(), height};
 }
 
 schedule::CircuitRow CircuitPage::NewCircuit()
@@ -119,15 +162,31 @@ void CircuitPage::recompute()
     const auto fieldName = [this](C column) { return form_->fieldName(column); };
     if (const std::optional<CircuitForm::TypingError> typing = form_->typingError()) {
         form_->markError(std::nullopt);
+        form_->showLoadCurrent(std::nullopt);
         results_->showTypingError(typing->field, QString::fromStdString(typing->reason));
         decisions_->setCandidates({}, 0, std::nullopt, separators_);
         decisionCaption_->setText(tr("Nothing is computed while a field's text is no number."));
+        return;
+    }
+    if (const std::vector<C> missing = form_->missingForSizing(); !missing.empty()) {
+        form_->markError(std::nullopt);
+        form_->showLoadCurrent(std::nullopt);
+        results_->showNotSized(FillInText(missing));
+        decisions_->setCandidates({}, 0, std::nullopt, separators_);
+        decisionCaption_->setText(tr("The candidates are shown once the circuit can be sized."));
         return;
     }
     const schedule::LineOutcome outcome = schedule::CalculateLine(row.Texts());
     const auto* bad = std::get_if<schedule::ValueError>(&outcome);
     form_->markError(bad ? std::optional(*bad) : std::nullopt);
     results_->showOutcome(outcome, separators_, fieldName);
+    std::optional<std::string> loadCurrent;
+    if (const auto* results = std::get_if<schedule::LineResults>(&outcome)) {
+        std::string figure;
+        schedule::AppendFigure(figure, results->loadCurrent, separators_);
+        loadCurrent = std::move(figure);
+    }
+    form_->showLoadCurrent(loadCurrent);
 
     if (const auto* results = std::get_if<schedule::LineResults>(&outcome)) {
         if (!results->chosen) {

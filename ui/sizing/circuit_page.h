@@ -38,6 +38,8 @@ public:
     CircuitResults* results() const { return results_; }
     DecisionTableModel* decisions() const { return decisions_; }
 
+    QSize sizeHint() const override;
+
 signals:
     // The user changed a text of the circuit.
     void rowChanged();
@@ -51,6 +53,7 @@ private:
     DecisionTableModel* decisions_ = nullptr;
     DecisionTableView* decisionView_ = nullptr;
     QLabel* decisionCaption_ = nullptr;
+    QWidget* formArea_ = nullptr;
 };
 
 }  // namespace wirecalc::ui::sizing

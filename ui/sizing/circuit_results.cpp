@@ -2,15 +2,16 @@
 #include "ui/sizing/circuit_results.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
+#include <QEvent>
 #include <QLabel>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "report/criteria.h"
 #include "schedule/line_findings.h"
 #include "schedule/line_report.h"
 #include "sizing/nominal_sections.h"
-#include "ui/sizing/margin_bar.h"
+#include "ui/sizing/criteria_panel.h"
 #include "ui/sizing/typed_number.h"
 #include "ui/sizing/verdict_colours.h"
 
@@ -86,60 +87,98 @@ void SetTextColour(QLabel* label, std::optional<QColor> colour)
 
 CircuitResults::CircuitResults(QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    section_ = new QLabel;
+    section_ = new QLabel(this);
     section_->setObjectName(QStringLiteral("section"));
     QFont large = section_->font();
     large.setPointSizeF(large.pointSizeF() * 2.2);
     large.setBold(true);
     section_->setFont(large);
     section_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    limitedBy_ = new QLabel;
+    section_->setAccessibleName(tr("Section"));
+    limitedBy_ = new QLabel(this);
     limitedBy_->setObjectName(QStringLiteral("limitedBy"));
-    limitedBy_->setWordWrap(true);
-    status_ = new QLabel;
+    QFont emphasised = limitedBy_->font();
+    emphasised.setPointSizeF(emphasised.pointSizeF() * 1.15);
+    limitedBy_->setFont(emphasised);
+    status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
-    status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    line_ = new QLabel;
+    line_ = new QLabel(this);
     line_->setObjectName(QStringLiteral("line"));
-    line_->setWordWrap(true);
     line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (QLabel* label : {section_, limitedBy_, status_, line_}) {
         label->setTextFormat(Qt::PlainText);
-        layout->addWidget(label);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(label != section_);
     }
-
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(3, 1);
-    const QStringList headers = {tr("Criterion"), tr("Figure"), tr("Limit"), tr("Margin"), tr("Verdict")};
-    for (int column = 0; column < headers.size(); ++column) {
-        auto* header = new QLabel(headers[column]);
-        QFont bold = header->font();
-        bold.setBold(true);
-        header->setFont(bold);
-        grid->addWidget(header, 0, column);
-    }
-    for (std::size_t i = 0; i < kCriterionRowCount; ++i) {
-        Row& row = rows_[i];
-        row.name = new QLabel(Translated(kRowNames[i]));
-        row.figure = new QLabel;
-        row.limit = new QLabel;
-        row.bar = new MarginBar;
-        row.verdict = new QLabel;
-        for (QLabel* label : {row.name, row.figure, row.limit, row.verdict})
-            label->setTextFormat(Qt::PlainText);
-        const int at = int(i) + 1;
-        grid->addWidget(row.name, at, 0);
-        grid->addWidget(row.figure, at, 1);
-        grid->addWidget(row.limit, at, 2);
-        grid->addWidget(row.bar, at, 3);
-        grid->addWidget(row.verdict, at, 4);
-        row.verdict->setObjectName(QStringLiteral("verdict%1").arg(i));
-    }
-    layout->addLayout(grid);
-    layout->addStretch();
+    QStringList names;
+    for (const char* name : kRowNames)
+        names << Translated(name);
+    criteria_ = new CriteriaPanel(names, this);
+    criteria_->setObjectName(QStringLiteral("criteria"));
+    criteriaHint_ = criteria_->sizeHint();
     setStatus(QString(), std::nullopt);
+    placeChildren();
+}
+
+int CircuitResults::labelHeight(const QLabel* label, int lines) const
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    return metrics.height() + (lines - 1) * metrics.lineSpacing() + 2;
+}
+
+namespace {
+
+// The space between the texts and the margins around them.
+constexpr int kSpacing = 6;
+constexpr int kMargin = 9;
+constexpr int kLimitedByLines = 2;
+constexpr int kStatusLines = 2;
+constexpr int kLineLines = 2;
+
+}  // namespace
+
+QSize CircuitResults::sizeHint() const
+{
+    const QSize criteria = criteria_->sizeHint();
+    return {criteria.width() + 2 * kMargin,
+        2 * kMargin + labelHeight(section_, 1) + labelHeight(limitedBy_, kLimitedByLines) +
+            labelHeight(status_, kStatusLines) + labelHeight(line_, kLineLines) + criteria.height() + 5 * kSpacing};
+}
+
+QSize CircuitResults::minimumSizeHint() const
+{
+    return {criteria_->minimumSizeHint().width() + 2 * kMargin, sizeHint().height()};
+}
+
+void CircuitResults::placeChildren()
+{
+    const int width = std::max(0, this->width() - 2 * kMargin);
+    int top = kMargin;
+    const auto place = [&](QWidget* child, int height, int gap) {
+        child->setGeometry(kMargin, top, width, height);
+        top += height + gap;
+    };
+    place(section_, labelHeight(section_, 1), kSpacing);
+    place(limitedBy_, labelHeight(limitedBy_, kLimitedByLines), kSpacing);
+    place(status_, labelHeight(status_, kStatusLines), kSpacing);
+    place(line_, labelHeight(line_, kLineLines), 2 * kSpacing);
+    place(criteria_, criteria_->sizeHint().height(), 0);
+}
+
+void CircuitResults::resizeEvent(QResizeEvent* event)
+{
+    placeChildren();
+    QWidget::resizeEvent(event);
+}
+
+void CircuitResults::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        placeChildren();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CircuitResults::setStatus(const QString& text, std::optional<bool> sound)
@@ -150,44 +189,29 @@ void CircuitResults::setStatus(const QString& text, std::optional<bool> sound)
 
 void CircuitResults::clearRows()
 {
-    for (Row& row : rows_) {
-        row.figure->clear();
-        row.limit->clear();
-        row.verdict->clear();
-        SetTextColour(row.verdict, std::nullopt);
-        row.bar->hide();
-        row.name->setAccessibleDescription(QString());
-    }
+    for (std::size_t i = 0; i < kCriterionRowCount; ++i)
+        criteria_->setRow(i, {});
+}
+
+void CircuitResults::followCriteriaSize()
+{
+    if (criteria_->sizeHint() == criteriaHint_)
+        return;
+    criteriaHint_ = criteria_->sizeHint();
+    updateGeometry();
+    placeChildren();
 }
 
 void CircuitResults::showRow(
     CriterionRow which, const QString& figure, const QString& limit, std::optional<double> share, bool met)
 {
-    Row& row = rows_[std::size_t(which)];
-    row.figure->setText(figure);
-    row.limit->setText(limit);
-    const QString verdict = met ? tr("met") : tr("not met");
-    row.verdict->setText(verdict);
-    SetTextColour(row.verdict, VerdictColour(met));
-    row.bar->setVisible(share.has_value());
-    if (share)
-        row.bar->setMargin(*share, met);
-    const QString words = QStringList{row.name->text(), figure, limit, verdict}.join(QStringLiteral(", "));
-    row.name->setAccessibleDescription(words);
-    row.bar->setAccessibleName(row.name->text());
-    row.bar->setAccessibleDescription(words);
+    criteria_->setRow(std::size_t(which), {figure, limit, met ? tr("met") : tr("not met"), share, met});
+    followCriteriaSize();
 }
 
 void CircuitResults::showUnchecked(CriterionRow which, const QString& what)
 {
-    Row& row = rows_[std::size_t(which)];
-    row.figure->setText(tr("not checked"));
-    row.limit->setText(what);
-    row.verdict->setText(tr("not checked"));
-    SetTextColour(row.verdict, std::nullopt);
-    row.bar->hide();
-    row.name->setAccessibleDescription(
-        row.name->text() + QStringLiteral(", ") + tr("not checked") + QStringLiteral(", ") + what);
+    criteria_->setRow(std::size_t(which), {tr("not checked"), what, tr("not checked"), std::nullopt, std::nullopt});
 }
 
 void CircuitResults::showTypingError(const QString& field, const QString& reason)
@@ -197,6 +221,15 @@ void CircuitResults::showTypingError(const QString& field, const QString& reason
     line_->clear();
     clearRows();
     setStatus(tr("Not computed: %1: %2").arg(field, reason), false);
+}
+
+void CircuitResults::showNotSized(const QString& reason)
+{
+    section_->setText(QStringLiteral("—"));
+    limitedBy_->clear();
+    line_->clear();
+    clearRows();
+    setStatus(reason, std::nullopt);
 }
 
 void CircuitResults::showOutcome(
@@ -334,8 +367,8 @@ void CircuitResults::showOutcome(
 
 CircuitResults::CriterionTexts CircuitResults::criterion(CriterionRow which) const
 {
-    const Row& row = rows_[std::size_t(which)];
-    return {row.name->text(), row.figure->text(), row.limit->text(), row.verdict->text()};
+    const CriteriaPanel::Row& row = criteria_->row(std::size_t(which));
+    return {criteria_->name(std::size_t(which)), row.figure, row.limit, row.verdict};
 }
 
 QString CircuitResults::sectionText() const

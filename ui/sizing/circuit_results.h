@@ -17,7 +17,7 @@ class QLabel;
 
 namespace wirecalc::ui::sizing {
 
-class MarginBar;
+class CriteriaPanel;
 
 // The rows of the criteria, in the order shown.
 enum class CriterionRow { Capacity, Overload, Drop, Disconnection, ShortCircuit, ProtectiveConductor };
@@ -35,6 +35,8 @@ public:
         const schedule::LineOutcome& outcome, const LocaleSeparators& separators, const FieldName& fieldName);
     // A field's text is no number: nothing is computed.
     void showTypingError(const QString& field, const QString& reason);
+    // Nothing is computed yet, for the reason given ("Fill in the length …").
+    void showNotSized(const QString& reason);
 
     // What the rows say, as a reader or a test reads them.
     struct CriterionTexts {
@@ -49,16 +51,21 @@ public:
     QString statusText() const;
     QString lineText() const;
 
-private:
-    struct Row {
-        QLabel* name = nullptr;
-        QLabel* figure = nullptr;
-        QLabel* limit = nullptr;
-        MarginBar* bar = nullptr;
-        QLabel* verdict = nullptr;
-    };
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The texts' heights are fixed, their lines wrapped within them, so that
+    // a new text repaints its label and lays out nothing.
+    void placeChildren();
+    int labelHeight(const QLabel* label, int lines) const;
     void clearRows();
+    // Lays the children out again when the criteria's columns widened.
+    void followCriteriaSize();
     void showRow(CriterionRow row, const QString& figure, const QString& limit, std::optional<double> share, bool met);
     void showUnchecked(CriterionRow row, const QString& what);
     void setStatus(const QString& text, std::optional<bool> sound);
@@ -67,7 +74,8 @@ private:
     QLabel* limitedBy_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* line_ = nullptr;
-    std::array<Row, kCriterionRowCount> rows_{};
+    CriteriaPanel* criteria_ = nullptr;
+    QSize criteriaHint_;
 };
 
 }  // namespace wirecalc::ui::sizing

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sizing/decision_table.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 #include "schedule/line_report.h"
 #include "sizing/nominal_sections.h"
@@ -20,6 +27,66 @@ QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
 }
+
+// Paints a cell's text as the style would, from a text laid out once: most
+// cells keep their text from keystroke to keystroke, and a figure that
+// comes back (a digit typed and taken back) is laid out already.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QVariant font = index.data(Qt::FontRole);
+        const QFont shownFont = font.isValid() ? font.value<QFont>() : option.font;
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        if (selected) {
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        } else if (const QVariant background = index.data(Qt::BackgroundRole); background.isValid()) {
+            painter->fillRect(option.rect, background.value<QColor>());
+        }
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected       ? option.palette.color(QPalette::HighlightedText)
+                : foreground.isValid() ? foreground.value<QColor>()
+                                       : option.palette.color(QPalette::Text));
+        painter->setFont(shownFont);
+        // The style's own text margin, which its size hint counts too.
+        const QWidget* view = option.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& laidOut = cached(text, shownFont);
+        const QSizeF size = laidOut.size();
+        if (size.width() <= area.width()) {
+            const bool right = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            const double left = right ? area.right() + 1 - size.width() : area.left();
+            painter->drawStaticText(QPointF(left, area.top() + (area.height() - size.height()) / 2), laidOut);
+        } else {
+            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(shownFont).elidedText(text, Qt::ElideRight, area.width()));
+        }
+        painter->restore();
+    }
+
+private:
+    const QStaticText& cached(const QString& text, const QFont& font) const
+    {
+        constexpr qsizetype kKept = 512;  // texts of a few hundred keystrokes
+        const QString key = font.key() + QLatin1Char('\n') + text;
+        if (const auto found = texts_.constFind(key); found != texts_.constEnd())
+            return *found;
+        if (texts_.size() >= kKept)
+            texts_.clear();
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        return *texts_.insert(key, laidOut);
+    }
+
+    mutable QHash<QString, QStaticText> texts_;
+};
 
 }  // namespace
 
@@ -44,9 +111,21 @@ void DecisionTableModel::setCandidates(std::vector<schedule::CandidateCheck> can
             row.cells.push_back(cellOf(candidate, column, row.chosen));
         rows.push_back(std::move(row));
     }
-    // The same shape, as after most edits: the cells change, the view keeps its place.
-    if (columns == columns_ && rows.size() == rows_.size()) {
-        for (std::size_t r = 0; r < rows.size(); ++r) {
+    // The same columns, as after most edits: the rows come and go, the cells
+    // change, and the view keeps its place and its columns' widths.
+    if (columns == columns_) {
+        if (rows.size() < rows_.size()) {
+            beginRemoveRows({}, int(rows.size()), int(rows_.size()) - 1);
+            rows_.resize(rows.size());
+            endRemoveRows();
+        }
+        const std::size_t kept = rows_.size();
+        if (rows.size() > kept) {
+            beginInsertRows({}, int(kept), int(rows.size()) - 1);
+            rows_.insert(rows_.end(), rows.begin() + std::ptrdiff_t(kept), rows.end());
+            endInsertRows();
+        }
+        for (std::size_t r = 0; r < kept; ++r) {
             const bool chosenMoved = rows[r].chosen != rows_[r].chosen;
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 const Cell& before = rows_[r].cells[c];
@@ -114,7 +193,7 @@ DecisionTableModel::Cell DecisionTableModel::cellOf(
         const unsigned asked = results->checked;
         const bool passes = (candidate.met & asked) == asked;
         if (chosen)
-            return {tr("chosen: the smallest that passes"), true};
+            return {tr("chosen"), true};
         return {passes ? tr("passes") : tr("fails"), passes};
     }
     }
@@ -200,9 +279,44 @@ DecisionTableView::DecisionTableView(QWidget* parent) : QTableView(parent)
     setSelectionMode(SingleSelection);
     setAlternatingRowColors(true);
     verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+    setItemDelegate(new CellDelegate(this));
     setAccessibleName(tr("Candidate sections"));
     setAccessibleDescription(tr("Each candidate section with its figure and verdict for every criterion"));
+}
+
+void DecisionTableView::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    connect(model, &QAbstractItemModel::modelReset, this, &DecisionTableView::fitColumns);
+}
+
+void DecisionTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void DecisionTableView::fitColumns()
+{
+    QHeaderView* header = horizontalHeader();
+    const int count = header->count();
+    std::vector<int> wanted;
+    int total = 0;
+    for (int column = 0; column < count; ++column) {
+        wanted.push_back(std::max(sizeHintForColumn(column), header->sectionSizeHint(column)));
+        total += wanted.back();
+    }
+    const int room = viewport()->width();
+    for (int column = 0; column < count; ++column) {
+        const auto at = std::size_t(column);
+        const int width = total <= room ? wanted[at] + (column + 1 == count ? room - total : 0)
+                                        : int(qint64(wanted[at]) * room / total);
+        header->resizeSection(column, width);
+    }
 }
 
 }  // namespace wirecalc::ui::sizing

@@ -52,11 +52,22 @@ private:
 };
 
 // The table's view: read-only, whole rows selected, the columns sized to
-// their texts.
+// their texts when the table takes new columns or a new width (not on
+// every new figure), the cells painted from texts laid out once.
 class DecisionTableView : public QTableView {
     Q_OBJECT
 public:
     explicit DecisionTableView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Each column its texts' width, the verdict the rest; all narrowed
+    // alike when the view is too narrow for them.
+    void fitColumns();
 };
 
 }  // namespace wirecalc::ui::sizing

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sizing/margin_bar.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,36 +15,20 @@ constexpr double kLimitAt = 0.8;
 
 }  // namespace
 
-MarginBar::MarginBar(QWidget* parent) : QWidget(parent)
+void PaintMarginBar(QPainter& painter, const QRectF& area, double share, bool met, const QPalette& palette)
 {
-    setMinimumWidth(80);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void MarginBar::setMargin(double share, bool met)
-{
-    share_ = std::isfinite(share) ? std::max(share, 0.0) : 0.0;
-    met_ = met;
-    update();
-}
-
-QSize MarginBar::sizeHint() const
-{
-    return {120, fontMetrics().height() - 2};
-}
-
-void MarginBar::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const QRectF track = QRectF(rect()).adjusted(0.5, 2.5, -0.5, -2.5);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.setBrush(palette().color(QPalette::Base));
+    const double shown = std::isfinite(share) ? std::max(share, 0.0) : 0.0;
+    const QRectF track = area.adjusted(0.5, 2.5, -0.5, -2.5);
+    painter.save();
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.setBrush(palette.color(QPalette::Base));
     painter.drawRect(track);
-    const double filled = std::min(share_ * kLimitAt, 1.0) * track.width();
-    painter.fillRect(QRectF(track.left(), track.top(), filled, track.height()), VerdictColour(met_));
+    const double filled = std::min(shown * kLimitAt, 1.0) * track.width();
+    painter.fillRect(QRectF(track.left(), track.top(), filled, track.height()), VerdictColour(met));
     const double limit = track.left() + kLimitAt * track.width();
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
-    painter.drawLine(QPointF(limit, rect().top()), QPointF(limit, rect().bottom()));
+    painter.setPen(QPen(palette.color(QPalette::WindowText), 2));
+    painter.drawLine(QPointF(limit, area.top()), QPointF(limit, area.bottom()));
+    painter.restore();
 }
 
 }  // namespace wirecalc::ui::sizing

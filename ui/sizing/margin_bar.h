@@ -2,28 +2,13 @@
 #pragma once
 // A criterion's margin as a bar: how much of its limit the figure takes,
 // green when met, red when not, with a mark at the limit.
-#include <QWidget>
+#include <QPainter>
+#include <QPalette>
+#include <QRectF>
 
 namespace wirecalc::ui::sizing {
 
-class MarginBar : public QWidget {
-    Q_OBJECT
-public:
-    explicit MarginBar(QWidget* parent = nullptr);
-
-    // `share`: the figure over its limit (1 is at the limit).
-    void setMargin(double share, bool met);
-    double share() const { return share_; }
-    bool met() const { return met_; }
-
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    double share_ = 0.0;
-    bool met_ = true;
-};
+// `share`: the figure over its limit (1 is at the limit).
+void PaintMarginBar(QPainter& painter, const QRectF& area, double share, bool met, const QPalette& palette);
 
 }  // namespace wirecalc::ui::sizing

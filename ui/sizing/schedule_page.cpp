@@ -66,7 +66,7 @@ SchedulePage::SchedulePage(QWidget* parent)
     delete_ = newAction(tr("&Delete"), QKeySequence(QKeySequence::Delete), "deleteRows");
     moveUp_ = newAction(tr("Move u&p"), QKeySequence(Qt::ALT | Qt::Key_Up), "moveRowsUp");
     moveDown_ = newAction(tr("Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), "moveRowsDown");
-    sort_ = newAction(tr("&Sort"), {}, "sortRows");
+    sort_ = newAction(tr("S&ort"), {}, "sortRows");
     connect(add, &QAction::triggered, this, &SchedulePage::addRow);
     connect(duplicate_, &QAction::triggered, this, &SchedulePage::duplicateRows);
     connect(delete_, &QAction::triggered, this, &SchedulePage::deleteRows);

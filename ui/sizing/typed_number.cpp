@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sizing/typed_number.h"
 
-#include <charconv>
-
 #include "numeric_field/field_number.h"
 #include "schedule/quoted_text.h"
 
@@ -32,12 +30,6 @@ std::string TypedNumberText(std::string_view rowText, const LocaleSeparators& se
 std::string NotANumberReason(std::string_view typed)
 {
     return schedule::QuoteForMessage(typed) + " is not a valid floating point value";
-}
-
-std::string ShortestRowText(double value)
-{
-    char buffer[64];
-    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
 }
 
 }  // namespace wirecalc::ui::sizing

@@ -23,7 +23,4 @@ std::string TypedNumberText(std::string_view rowText, const LocaleSeparators& se
 // "'abc' is not a valid floating point value".
 std::string NotANumberReason(std::string_view typed);
 
-// The shortest text that reads back to the value, as a row holds it.
-std::string ShortestRowText(double value);
-
 }  // namespace wirecalc::ui::sizing
