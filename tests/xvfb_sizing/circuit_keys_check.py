@@ -8,7 +8,7 @@ import sys
 
 import sizing_window as ui
 
-# The new circuit's own values, and what is typed below.
+# What is typed below, and the choices a new circuit shows.
 CIRCUIT = {"length": "30", "voltage": "230", "current": "20", "phases": "1", "material": "copper",
            "installation": "E", "insulation": "pvc", "max_drop": "3"}
 # The CLI's limited_by words as the results say them.
@@ -31,16 +31,16 @@ def focused_on(name):
     return node is not None and node.spoken_name() == name
 
 
-def labels(name):
-    return [node for node in ui.walk(frame) if node.role == "label" and node.name == name]
-
-
 def what_is_shown():
     node = ui.focused(frame)
     return (f"; the focus is on {node.role} {node.spoken_name()!r}" if node else "; nothing has the focus") + \
-        f"; Length reads {field_text('Length (m)')!r}, Current {field_text('Current (A)')!r}"
+        f"; Length reads {field_text('Length (m)')!r}, Load current {field_text('Load current (A)')!r}"
 
 
+ui.keys("alt+v")
+ui.type_text(CIRCUIT["voltage"])
+ui.wait_for(lambda: field_text("Voltage (V)") == CIRCUIT["voltage"], "Voltage to read 230 after Alt+V, 2, 3, 0",
+            what_is_shown)
 # Alt+L twice: a mnemonic of Length alone leaves the focus there.
 ui.keys("alt+l")
 ui.wait_for(lambda: focused_on("Length (m)"), "Alt+L to focus Length", what_is_shown)
@@ -55,7 +55,11 @@ ui.keys("e")
 ui.wait_for(lambda: ui.focused(frame).name == "E", "the installation method E chosen by its letter", what_is_shown)
 ui.keys("alt+u")
 ui.type_text(CIRCUIT["current"])
-ui.wait_for(lambda: field_text("Current (A)") == CIRCUIT["current"], "Current to read 20 after Alt+U, 2, 0",
+ui.wait_for(lambda: field_text("Load current (A)") == CIRCUIT["current"], "Load current to read 20 after Alt+U, 2, 0",
+            what_is_shown)
+ui.keys("alt+p")
+ui.type_text(CIRCUIT["max_drop"])
+ui.wait_for(lambda: field_text("Largest drop (%)") == CIRCUIT["max_drop"], "Largest drop to read 3 after Alt+P, 3",
             what_is_shown)
 
 cli = ui.cli_batch(CIRCUIT)
@@ -65,16 +69,25 @@ limited_by = f"Limited by: {LIMITED_BY[cli['limited_by']]}"
 drop = f"Voltage drop, {cli['drop_percent']} %, at most 3.000 %, met"
 
 
+def says(node, words):
+    """Whether a screen reader speaks `words` for the object: its name, its
+    description, or one of the items that its description lists."""
+    return words in (node.name, node.description) or words in node.description.split("; ")
+
+
+def saying(words, role=None):
+    return [node for node in ui.walk(frame) if says(node, words) and role in (None, node.role)]
+
+
 def results():
-    drops = labels("Voltage drop")
-    return {"section": len(labels(section)), "limited by": len(labels(limited_by)),
-            "drop": drops[0].description if len(drops) == 1 else None}
+    return {"section": len(saying(section, "label")), "limited by": len(saying(limited_by, "label")),
+            "drop": len(saying(drop))}
 
 
-expected = {"section": 1, "limited by": 1, "drop": drop}
+expected = {"section": 1, "limited by": 1, "drop": 1}
 ui.wait_for(lambda: results() == expected, f"the results of {CIRCUIT}: {section!r}, {limited_by!r}, {drop!r}",
-            lambda: f"; read {results()}")
-above = labels(section)[0].extents[1] < labels(limited_by)[0].extents[1]
+            lambda: f"; found how many say each: {results()}")
+above = saying(section, "label")[0].extents[1] < saying(limited_by, "label")[0].extents[1]
 if not above:
     sys.exit(f"the section {section!r} does not stand above {limited_by!r}")
 
@@ -90,7 +103,7 @@ marked = f"Not usable: {reason}"
 
 def bad_field():
     found = field("Length (m)")
-    return {"text": found[0].text, "description": found[0].description, "section": len(labels(section))} \
+    return {"text": found[0].text, "description": found[0].description, "section": len(saying(section, "label"))} \
         if len(found) == 1 else None
 
 

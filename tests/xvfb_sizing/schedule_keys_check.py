@@ -19,26 +19,16 @@ def schedule_table():
 
 
 def shown():
-    node = ui.focused(frame)
-    return f"; the focus is on {node.role} {node.spoken_name()!r}" if node else "; nothing has the focus"
+    return ui.describe_focus(frame)
 
 
 def tab_until(reached, what, most):
-    """Presses Tab, each time once the focus has moved, until the control
-    with the focus is `reached`, at most `most` times."""
-    for _ in range(most):
-        before = ui.focused(frame)
-        if reached(before):
-            return
-        ui.keys("Tab")
-        ui.wait_for(lambda: (ui.focused(frame) or before).path != before.path, "Tab to move the focus on", shown)
-    if not reached(ui.focused(frame)):
-        sys.exit(f"{most} times Tab do not reach {what}" + shown())
+    ui.tab_until(frame, reached, what, most)
 
 
-ui.keys("alt+h")
+ui.keys("alt+s")
 # The table is in the tree only while its tab is shown.
-ui.wait_for(schedule_table, "Alt+H to show the schedule tab", shown)
+ui.wait_for(schedule_table, "Alt+S to show the schedule tab", shown)
 # Tab from the tabs to the schedule's first button, where Insert adds a
 # circuit.
 tab_until(lambda node: node.role == "push button" and node.name == "Add", "the schedule's button Add", 3)
@@ -77,3 +67,11 @@ results = [name for name in visible if name not in CELLS and cli.get(name)]
 if "chosen_section" not in results or "limited_by" not in results:
     sys.exit(f"the schedule shows the results {results}, without the chosen section or what limited it")
 print(f"schedule row typed; its results read back: {', '.join(f'{name}={expected[name]}' for name in results)}")
+
+# Closing with Alt+F4 asks about the unsaved schedule; the user tabs to
+# Discard and presses it, and the program ends (sizing_check.sh waits).
+QUESTION = "The schedule has changes that are not saved."
+ui.keys("alt+F4")
+ui.wait_for(lambda: ui.find_text(frame, QUESTION), f"the question {QUESTION!r} on Alt+F4", shown)
+tab_until(lambda node: node.role == "push button" and node.name == "Discard", "the button Discard", 3)
+ui.keys("space")

@@ -75,16 +75,17 @@ def walk(acc, path=()):
 
 
 def window():
-    """The program's main window, once it has registered with the
-    accessibility bus."""
+    """The program, once it has registered with the accessibility bus and
+    shows its main window: the root of its windows' trees, the main
+    window's and those of its boxes and dialogs, so that the focus is found
+    in whichever has it."""
     pid = int(os.environ["WIRECALC_PID"])
     for _ in accessible.tries():
         for application in pyatspi.Registry.getDesktop(0):
             if application is None or application.get_process_id() != pid:
                 continue
-            for frame in application:
-                if frame is not None and (frame.name or "").endswith(TITLE_END):
-                    return frame
+            if any(frame is not None and (frame.name or "").endswith(TITLE_END) for frame in application):
+                return application
     raise SystemExit(f"no accessible window whose title ends in {TITLE_END!r} for process {pid}")
 
 
@@ -98,6 +99,31 @@ def focused(frame):
              if {"focused", "focusable"} <= node.states and node.role != "page tab"}
     found = [node for node in found.values() if node.role != "table cell" or node.path[:-1] in found]
     return max(found, key=lambda node: len(node.path)) if found else None
+
+
+def find_text(root, text):
+    """The labels that say `text`."""
+    return [node for node in walk(root) if node.role == "label" and node.name == text]
+
+
+def describe_focus(root):
+    """Where the focus is, for a message."""
+    node = focused(root)
+    return f"; the focus is on {node.role} {node.spoken_name()!r}" if node else "; nothing has the focus"
+
+
+def tab_until(root, reached, what, most):
+    """Presses Tab, each time once the focus has moved, until the control
+    with the focus is `reached`, at most `most` times."""
+    for _ in range(most):
+        before = focused(root)
+        if reached(before):
+            return
+        keys("Tab")
+        wait_for(lambda: (focused(root) or before).path != before.path, "Tab to move the focus on",
+                 lambda: describe_focus(root))
+    if not reached(focused(root)):
+        sys.exit(f"{most} times Tab do not reach {what}{describe_focus(root)}")
 
 
 def wait_for(condition, what, report=lambda: ""):
