@@ -17,13 +17,8 @@ LIMITED_BY = {"drop": "the voltage drop", "capacity": "the current-carrying capa
 frame = ui.window()
 
 
-def field(name):
-    return [node for node in ui.walk(frame) if node.name == name and node.role == "text"]
-
-
 def field_text(name):
-    found = field(name)
-    return found[0].text if len(found) == 1 else None
+    return ui.field_text(frame, name)
 
 
 def focused_on(name):
@@ -32,15 +27,10 @@ def focused_on(name):
 
 
 def what_is_shown():
-    node = ui.focused(frame)
-    return (f"; the focus is on {node.role} {node.spoken_name()!r}" if node else "; nothing has the focus") + \
-        f"; Length reads {field_text('Length (m)')!r}, Load current {field_text('Load current (A)')!r}"
+    return ui.describe_focus(frame) + f"; Length reads {field_text('Length (m)')!r}"
 
 
-ui.keys("alt+v")
-ui.type_text(CIRCUIT["voltage"])
-ui.wait_for(lambda: field_text("Voltage (V)") == CIRCUIT["voltage"], "Voltage to read 230 after Alt+V, 2, 3, 0",
-            what_is_shown)
+ui.type_into(frame, "v", "Voltage (V)", CIRCUIT["voltage"])
 # Alt+L twice: a mnemonic of Length alone leaves the focus there.
 ui.keys("alt+l")
 ui.wait_for(lambda: focused_on("Length (m)"), "Alt+L to focus Length", what_is_shown)
@@ -53,14 +43,8 @@ ui.keys("Tab")
 ui.wait_for(lambda: focused_on("Installation method"), "Tab from Length to the installation method", what_is_shown)
 ui.keys("e")
 ui.wait_for(lambda: ui.focused(frame).name == "E", "the installation method E chosen by its letter", what_is_shown)
-ui.keys("alt+u")
-ui.type_text(CIRCUIT["current"])
-ui.wait_for(lambda: field_text("Load current (A)") == CIRCUIT["current"], "Load current to read 20 after Alt+U, 2, 0",
-            what_is_shown)
-ui.keys("alt+p")
-ui.type_text(CIRCUIT["max_drop"])
-ui.wait_for(lambda: field_text("Largest drop (%)") == CIRCUIT["max_drop"], "Largest drop to read 3 after Alt+P, 3",
-            what_is_shown)
+ui.type_into(frame, "u", "Load current (A)", CIRCUIT["current"])
+ui.type_into(frame, "p", "Largest drop (%)", CIRCUIT["max_drop"])
 
 cli = ui.cli_batch(CIRCUIT)
 section = ui.section_name(cli["chosen_section"])
@@ -102,7 +86,7 @@ marked = f"Not usable: {reason}"
 
 
 def bad_field():
-    found = field("Length (m)")
+    found = [node for node in ui.walk(frame) if node.name == "Length (m)" and node.role == "text"]
     return {"text": found[0].text, "description": found[0].description, "section": len(saying(section, "label"))} \
         if len(found) == 1 else None
 

@@ -169,3 +169,18 @@ def read_path(frame, path):
     for index in path:
         acc = acc.getChildAtIndex(index)
     return read(acc, path)
+
+
+def field_text(root, name):
+    """The text of the one text field of this name, else None."""
+    found = [node for node in walk(root) if node.name == name and node.role == "text"]
+    return found[0].text if len(found) == 1 else None
+
+
+def type_into(root, mnemonic, name, text):
+    """Alt+`mnemonic`, then `text` typed; waits until the field `name` reads
+    it."""
+    keys(f"alt+{mnemonic}")
+    type_text(text)
+    wait_for(lambda: field_text(root, name) == text, f"{name} to read {text!r} after Alt+{mnemonic.upper()}",
+             lambda: f"{describe_focus(root)}; it reads {field_text(root, name)!r}")
