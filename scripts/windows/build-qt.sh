@@ -34,12 +34,12 @@ upstream=${version%%+*}
 # CSS of the report's HTML; the widget dialog's completer and the MIME types
 # stay out (the windows plug-in's native dialog uses neither). The file
 # dialog reaches every program with a dialog (QDialog looks it up) and the
-# CSS every one with rich text, the calculator too: 334 KiB of its 11.5 MiB.
+# CSS every one with rich text, the calculator too: 334 KiB of its 11.1 MiB.
 # Bundled third-party libraries only (the dfsg repack has no wintab, and
 # Debian's cross patch turns the Android deployment tool on).
 options=(
   -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
-  -optimize-size
+  -optimize-size -feature-relocatable
   -nomake examples -nomake tests
   -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng -no-libjpeg
   -no-icu -no-fontconfig -no-dbus -no-opengl
@@ -63,7 +63,11 @@ options=(
   -no-feature-mimetype -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
   -no-feature-direct2d1_1
 )
-build_cache_open qt "$build_cache_dir/qt-$upstream-windows-$(build_cache_key "$toolchain" "$version" "${options[@]}")"
+# Relocatable, QtCore keeps no install prefix; and the few messages that
+# name their source file (__FILE__) name it from the source folder down, so
+# that the programs hold no path of this machine's cache.
+file_names='-fmacro-prefix-map=WORK/='
+build_cache_open qt "$build_cache_dir/qt-$upstream-windows-$(build_cache_key "$toolchain" "$version" "${options[@]}" "$file_names")"
 prefix=$build_cache_prefix work=$build_cache_work
 echo "build-qt: building Qt $upstream for Windows into $prefix" >&2
 
@@ -101,6 +105,7 @@ mkdir -p "$work/build"
 cd "$work/build"
 "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_C_FLAGS="${file_names/WORK/$work}" -DCMAKE_CXX_FLAGS="${file_names/WORK/$work}" \
   -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" >&2
 started=$SECONDS
 cmake --build . --parallel "$(nproc)" >&2
