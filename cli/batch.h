@@ -20,15 +20,15 @@ struct BatchSettings {
 };
 
 // Reads the CSV text of inputFd, whose header names its columns in any order
-// (length, voltage, current and section, or max_drop instead of section, at
-// least), and writes to out the header and, for each row, the cells of the
-// named input columns in the order of kInputColumnNames, then
-// "chosen_section,chosen_diameter" when max_drop is named, then
-// "resistance,drop,load_voltage,drop_percent,power_loss,error" and, when
-// exact, "resistance_exact,drop_exact,load_voltage_exact"; the output's
-// cells are separated as the input's, after the input's sep= line if it has
-// one. A malformed row also gets a message naming its line on err. Returns
-// the exit status.
+// (length, voltage, current or power, and section or a column that chooses
+// it, at least; the result and error columns of an earlier run are read
+// past), and writes to out the header and, for each row, its name and from,
+// the cells of the named input columns in the order of kInputColumnNames,
+// the result columns they bring (schedule/table_layout.h), error and, when
+// exact, "resistance_exact,drop_exact,load_voltage_exact"; the output's cells
+// are separated as the input's, after the input's byte order mark and sep=
+// line if it has them. A malformed row also gets a message naming its line
+// on err. Returns the exit status.
 int RunBatch(int inputFd, const BatchSettings& settings, OutputBuffer& out, OutputBuffer& err);
 
 }  // namespace wirecalc::cli

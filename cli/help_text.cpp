@@ -16,7 +16,8 @@ namespace {
 // "{column}" stands for the window's start value in that column.
 constexpr std::string_view kHelpPattern = R"(Usage: wirecalc-cli [--length=M] [--voltage=V] [--current=A] [--section=X]
                     [--entry=area|diameter] [--material=copper|aluminium]
-                    [--conductors=1|2] [--phases=1|3] [--power-factor=PF]
+                    [--conductors=1|2] [--phases=1|3] [--power=KW]
+                    [--power-factor=PF]
                     [--temperature=T] [--reactance=X] [--max-drop=P]
                     [--installation=METHOD] [--insulation=pvc|xlpe]
                     [--ambient=T] [--circuits=N] [--arrangement=ARRANGEMENT]
@@ -85,6 +86,15 @@ Beyond the window:
                         (3 x on three phases), all in double precision from the
                         32-bit values. At 1 on one phase the results are the
                         window's own.
+  --power=KW            the load's power in kW instead of --current, with
+                        --power-factor given (1 is not assumed: below 1 it
+                        would understate the current) and --voltage: the
+                        current is 1000 x KW / (V x PF) on one phase,
+                        1000 x KW / (sqrt(3) x V x PF) on three, in double
+                        precision, shown as "load current". It sizes and checks
+                        as a typed current; without a sizing or a check the
+                        window's calculation takes it rounded to its 32-bit
+                        current, as it takes a typed one
   --reactance=X         the conductor's reactance in mOhm per metre, 0 to 10
                         (default 0.08, as IEC 60364-5-52 Annex G gives when
                         nothing else is known; 0 leaves the resistance only)
@@ -281,34 +291,39 @@ Results:
 Batch input: CSV in UTF-8 (RFC 4180 quoting; LF or CRLF line ends; a byte order
 mark is skipped; UTF-16 is refused) whose header line names the columns, in any
 order and any case, spaces around a name ignored:
-  length,voltage,current,section,entry,material,conductors,max_drop,phases,
-  power_factor,temperature,installation,insulation,ambient,circuits,
-  arrangement,soil_resistivity,protective_device,device_type,reactance,
+  name,from,length,voltage,current,section,entry,material,conductors,max_drop,
+  phases,power,power_factor,temperature,installation,insulation,ambient,
+  circuits,arrangement,soil_resistivity,protective_device,device_type,reactance,
   fault_current,fault_time,earthing,circuit,curve,disconnection_current,
   disconnection_time,rcd,earth_electrode_resistance,earth_loop_impedance,
   voltage_factor,protective_conductor,let_through,parallel,max_parallel,
   max_section
-length, voltage, current and section are needed (max_drop, installation or
-fault_current may stand in for it; then a row needs one); each column means the
-option of the same name, and a column left out or an empty cell takes the
-default above. A cell of only spaces is 0 in the four number columns of the
-window (length, voltage, current, section), an error in every other column.
-Blank lines, also those of only spaces and tabs, are skipped, before the header
-and between rows (but in a table separated by tabs a line with a tab after the
-header is a row of empty cells); every other line gives exactly one output row,
-in order (a quoted cell cannot span lines). An unknown column name, one named
-twice, or a missing one is an error (exit status 2). The cells are separated
-by ",", or by ";" as spreadsheets write them where "," is the decimal point,
-or by a tab: the one that splits the header line into known names, or the one
-a first line such as sep=; names, as Excel writes it (--delimiter chooses it
-instead of both). A number cell such as 2,5 reads as 2.5 either way.
+length, voltage, current (or power) and section are needed (max_drop,
+installation or fault_current may stand in for it; then a row needs one); each
+column means the option of the same name, and a column left out or an empty
+cell takes the default above. name and from are the user's own references (the
+circuit, what feeds it): any text, passed through, never read; --report names a
+circuit by its name. The result and error columns of a table the batch wrote
+are read past, so that its output is sized again as it stands. A cell of only
+spaces is 0 in the four number columns of the window (length, voltage, current,
+section), an error in every other column. Blank lines, also those of only
+spaces and tabs, are skipped, before the header and between rows (but in a
+table separated by tabs a line with a tab after the header is a row of empty
+cells); every other line gives exactly one output row, in order (a quoted cell
+cannot span lines). An unknown column name, one named twice, or a missing one
+is an error (exit status 2). The cells are separated by ",", or by ";" as
+spreadsheets write them where "," is the decimal point, or by a tab: the one
+that splits the header line into known names, or the one a first line such as
+sep=; names, as Excel writes it (--delimiter chooses it instead of both). A
+number cell such as 2,5 reads as 2.5 either way.
 Batch output: CSV with CRLF line ends, the cells separated as the input's, a
-sep= line first when the input has one (so that Excel splits the results as it
-split the table). The figures of a ";" table, exact values too, have "," as
-the decimal point and no grouping, as such a spreadsheet reads numbers (with
---locale the locale's separators). The columns, named in lower case, come in
-this fixed order: the input columns the header names, in the order of the list
-above; then, when max_drop, installation or fault_current is named,
+byte order mark and a sep= line first when the input has them (so that Excel
+reads the results as it read the table). The figures of a ";" table, exact
+values too, have "," as the decimal point and no grouping, as such a
+spreadsheet reads numbers (with --locale the locale's separators). The columns,
+named in lower case, come in this fixed order: name and from, then the input
+columns the header names, in the order of the list above; then load_current (A)
+when power is named; when max_drop, installation or fault_current is named,
 chosen_section (the nominal area, empty when none is enough), chosen_diameter
 (its round wire's diameter, for rows with the diameter entry) and limited_by;
 when installation is named, capacity_rule (the rules the next smaller

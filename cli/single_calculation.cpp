@@ -79,6 +79,8 @@ public:
         } else if (results_.nominal && results_.nominal->taking != sizing::SectionTaking::Nominal) {
             TakenSection();
         }
+        if (!Typed(InputColumn::Power).empty())
+            LoadCurrent();
         if (results_.phases == 3)
             Supply();
         if (results_.parallel > 1 && !results_.chosen) {
@@ -198,6 +200,15 @@ private:
         text += Typed(InputColumn::Entry) == "diameter" ? typed + " mm diameter's area" : typed + " mm2 given";
         text += within ? ")" : ", none being within 2 %)";
         AppendResult(text_, "section", text, "");
+    }
+
+    // The current a power gives, with the typed values it follows from.
+    void LoadCurrent()
+    {
+        std::string text = report_[ResultField::LoadCurrent] + " A (" + std::string(Typed(InputColumn::Power)) +
+            " kW / (" + (results_.phases == 3 ? "sqrt(3) x " : "") + std::string(Typed(InputColumn::Voltage)) +
+            " V x " + std::string(Typed(InputColumn::PowerFactor)) + "))";
+        AppendResult(text_, "load current", text, "");
     }
 
     void Supply()

@@ -2,8 +2,8 @@
 // Fuzzes wirecalc-cli --batch, the CSV reader and the row conversion, on any
 // input bytes: every non-blank line after the header gives exactly one
 // output row, every output row has as many cells as the header, the cells
-// separated as in the output's header, and a sep= line comes first exactly
-// when the input had one.
+// separated as in the output's header, and a byte order mark and a sep= line
+// come first exactly when the input had them.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -90,8 +90,9 @@ std::size_t CellCount(std::string_view record, char delimiter)
     return quoted ? 0 : cells;
 }
 
-// The output header: input columns the tool knows, in its fixed order, then
-// (separated by the output's delimiter) the choice's columns when max_drop,
+// The output header: name and from, the input columns the tool knows, in its
+// fixed order, then (separated by the output's delimiter) load_current with
+// power, the choice's columns when max_drop,
 // installation or fault_current is among them, the capacity's with
 // installation, device_i2 with protective_device, the short circuit's with
 // fault_current, the line's results, conductor_temperature with temperature
@@ -99,16 +100,17 @@ std::size_t CellCount(std::string_view record, char delimiter)
 // choice, error and, when exact, the exact columns.
 bool IsOutputHeader(std::string_view header, bool exact, char delimiter)
 {
-    static constexpr std::string_view kInputs[] = {"length", "voltage", "current", "section", "entry", "material",
-        "conductors", "max_drop", "phases", "power_factor", "temperature", "installation", "insulation", "ambient",
-        "circuits", "arrangement", "soil_resistivity", "protective_device", "device_type", "reactance", "fault_current",
-        "fault_time"};
+    static constexpr std::string_view kInputs[] = {"name", "from", "length", "voltage", "current", "section", "entry",
+        "material", "conductors", "max_drop", "phases", "power", "power_factor", "temperature", "installation",
+        "insulation", "ambient", "circuits", "arrangement", "soil_resistivity", "protective_device", "device_type",
+        "reactance", "fault_current", "fault_time"};
     std::size_t next = 0;  // kInputs before it are used up
     bool maxDrop = false;
     bool installation = false;
     bool temperature = false;
     bool device = false;
     bool fault = false;
+    bool power = false;
     for (;;) {
         const std::size_t comma = header.find(delimiter);
         const std::string_view name = header.substr(0, comma);
@@ -122,6 +124,7 @@ bool IsOutputHeader(std::string_view header, bool exact, char delimiter)
         temperature = temperature || name == "temperature";
         device = device || name == "protective_device";
         fault = fault || name == "fault_current";
+        power = power || name == "power";
         next = at + 1;
         if (comma == std::string_view::npos)
             return false;
@@ -130,6 +133,8 @@ bool IsOutputHeader(std::string_view header, bool exact, char delimiter)
     const bool chooses = maxDrop || installation || fault;
     const bool realCable = installation || fault;
     std::string expected;
+    if (power)
+        expected += "load_current,";
     if (chooses)
         expected += "chosen_section,chosen_diameter,limited_by,";
     if (installation)
@@ -207,6 +212,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t rows = 0;
     std::size_t headerCells = 0;
     std::string_view rest = written;
+    const bool byteOrderMark = rest.starts_with(kByteOrderMark);
+    if (byteOrderMark != text.starts_with(kByteOrderMark))
+        Fail("a byte order mark is not written back exactly when the input has one");
+    if (byteOrderMark)
+        rest.remove_prefix(kByteOrderMark.size());
     const bool sepLine = rest.starts_with("sep=");
     if (sepLine) {
         if (rest.size() < 7 || rest.substr(5, 2) != "\r\n")
@@ -218,7 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char outputDelimiter = afterName == std::string_view::npos ? ',' : rest[afterName];
     if (!IsOutputHeader(rest.substr(0, rest.find("\r\n")), exact, outputDelimiter))
         Fail("the output header is not the expected one");
-    if (sepLine && written[4] != outputDelimiter)
+    if (sepLine && written[kByteOrderMark.size() * byteOrderMark + 4] != outputDelimiter)
         Fail("the sep= line names another delimiter than the output's");
     while (!rest.empty()) {
         const std::size_t end = rest.find("\r\n");

@@ -13,6 +13,10 @@ struct CircuitRow {
     std::string name;  // the user's own reference ("DB1/3 kitchen ring")
     std::string from;  // what it is fed from ("DB1")
     std::array<std::string, kInputColumnCount> inputs;
+    // Why the row's line of the file it came from is not valid CSV or has
+    // too few or too many cells, as the batch says it ("line 4: expected 5
+    // cells, found 6"); empty otherwise. Kept until the row is edited.
+    std::string fault;
 
     std::string& operator[](InputColumn column) { return inputs[static_cast<std::size_t>(column)]; }
     const std::string& operator[](InputColumn column) const { return inputs[static_cast<std::size_t>(column)]; }

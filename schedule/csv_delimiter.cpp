@@ -8,12 +8,12 @@
 
 #include "schedule/csv_reader.h"
 #include "schedule/quoted_text.h"
+#include "schedule/table_layout.h"
 
 namespace wirecalc::schedule {
 namespace {
 
 constexpr std::string_view kLineBreaks = "\r\n";
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSaveAsUtf8 = "save the table as UTF-8 (in Excel: CSV UTF-8)";
 constexpr std::string_view kSepLineStart = "sep=";
 constexpr std::array<char, 3> kDelimiters = {',', ';', '\t'};
@@ -56,7 +56,7 @@ bool EqualsInAnyCase(std::string_view text, std::string_view lower)
 // What the front of a table says, and whether more text could change it.
 struct Front {
     TableStart start;
-    std::optional<InputError> error;
+    std::optional<TableRefusal> error;
     bool settled = false;  // the header line is whole, or the table is refused for good
 };
 
@@ -64,39 +64,41 @@ Front ReadFront(std::string_view text)
 {
     Front front;
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-        front.error = InputError{"the input is UTF-16 text; " + std::string(kSaveAsUtf8)};
+        front.error = TableRefusal{1, "the table is UTF-16 text; " + std::string(kSaveAsUtf8)};
         front.settled = true;
         return front;
     }
-    std::size_t at = text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
+    front.start.byteOrderMark = text.starts_with(kUtf8ByteOrderMark);
+    std::size_t at = front.start.byteOrderMark ? kUtf8ByteOrderMark.size() : 0;
     std::uint64_t lineNumber = 1;
     for (;;) {
         const Line line = LineAt(text, at);
         const bool whole = line.next != std::string_view::npos;
         if (line.text.find('\0') != std::string_view::npos) {
-            front.error = InputError{"line " + std::to_string(lineNumber) + " holds NUL bytes, as UTF-16 text does; " +
-                std::string(kSaveAsUtf8)};
+            front.error = TableRefusal{lineNumber, "NUL bytes, as in UTF-16 text; " + std::string(kSaveAsUtf8)};
             front.settled = true;
             return front;
         }
         if (IsBlank(line.text)) {
             if (!whole) {
                 // Blank so far: nothing of it is a header's.
-                front.start = {text.size(), lineNumber, front.start.sepDelimiter};
+                front.start.headerOffset = text.size();
+                front.start.headerLine = lineNumber;
                 return front;
             }
         } else if (!front.start.sepDelimiter &&
             EqualsInAnyCase(line.text.substr(0, kSepLineStart.size()), kSepLineStart)) {
             const std::string_view named = line.text.substr(kSepLineStart.size());
             if (named.size() != 1 || std::find(kDelimiters.begin(), kDelimiters.end(), named[0]) == kDelimiters.end()) {
-                front.error = InputError{"line " + std::to_string(lineNumber) + ": " + QuoteForMessage(line.text) +
-                    " names a delimiter other than ',', ';' and tab"};
+                front.error = TableRefusal{
+                    lineNumber, QuoteForMessage(line.text) + " names a delimiter other than ',', ';' and tab"};
                 front.settled = whole;
                 return front;
             }
             front.start.sepDelimiter = named[0];
             if (!whole) {
-                front.start = {text.size(), lineNumber, front.start.sepDelimiter};
+                front.start.headerOffset = text.size();
+                front.start.headerLine = lineNumber;
                 return front;
             }
         } else {
@@ -130,7 +132,7 @@ bool HoldsHeaderLine(std::string_view tableStart)
     return ReadFront(tableStart).settled;
 }
 
-std::variant<TableStart, InputError> ReadTableStart(std::string_view tableStart)
+std::variant<TableStart, TableRefusal> ReadTableStart(std::string_view tableStart)
 {
     Front front = ReadFront(tableStart);
     if (front.error)
@@ -144,14 +146,14 @@ char HeaderDelimiter(std::string_view header)
     std::size_t bestKnown = 0;
     std::size_t bestCells = 0;
     for (const char delimiter : kDelimiters) {
-        CsvReader reader(kInputColumnCount, kMaxHeaderBytes, delimiter);
+        CsvReader reader(kHeaderColumnCount, kMaxHeaderBytes, delimiter);
         std::string_view rest = header;
         if (!reader.Next(rest) && !reader.Finish())
             break;  // no header at all
         const CsvRecord& record = reader.Record();
         std::size_t known = 0;
-        for (std::size_t cell = 0; cell < std::min(record.cellCount, kInputColumnCount); ++cell) {
-            if (ColumnNamed(reader.Cell(cell)))
+        for (std::size_t cell = 0; cell < std::min(record.cellCount, kHeaderColumnCount); ++cell) {
+            if (HeaderColumnNamed(reader.Cell(cell)))
                 ++known;
         }
         if (record.fault == CsvFault::None && known == record.cellCount)

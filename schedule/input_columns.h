@@ -18,6 +18,7 @@ enum class InputColumn : std::size_t {
     Conductors,
     MaxDrop,
     Phases,
+    Power,
     PowerFactor,
     Temperature,
     Installation,
@@ -46,11 +47,11 @@ enum class InputColumn : std::size_t {
     MaxParallel,
     MaxSection
 };
-inline constexpr std::size_t kInputColumnCount = 36;
+inline constexpr std::size_t kInputColumnCount = 37;
 inline constexpr std::array<std::string_view, kInputColumnCount> kInputColumnNames = {"length", "voltage", "current",
-    "section", "entry", "material", "conductors", "max_drop", "phases", "power_factor", "temperature", "installation",
-    "insulation", "ambient", "circuits", "arrangement", "soil_resistivity", "protective_device", "device_type",
-    "reactance", "fault_current", "fault_time", "earthing", "circuit", "curve", "disconnection_current",
+    "section", "entry", "material", "conductors", "max_drop", "phases", "power", "power_factor", "temperature",
+    "installation", "insulation", "ambient", "circuits", "arrangement", "soil_resistivity", "protective_device",
+    "device_type", "reactance", "fault_current", "fault_time", "earthing", "circuit", "curve", "disconnection_current",
     "disconnection_time", "rcd", "earth_electrode_resistance", "earth_loop_impedance", "voltage_factor",
     "protective_conductor", "let_through", "parallel", "max_parallel", "max_section"};
 

@@ -33,6 +33,7 @@ struct Reading {
     sizing::OverloadDevice device;
     sizing::FaultLevel fault;
     sizing::ShockProtection shock;
+    double power = 0.0;  // kW, when its column is given
 };
 
 enum class Kind {
@@ -56,7 +57,8 @@ struct End {
 // first listed first.
 struct Need {
     std::array<std::optional<InputColumn>, 3> anyOf{};
-    std::string_view what;  // in words that fit an option and a column alike
+    std::string_view what;   // in words that fit an option and a column alike
+    std::string_view why{};  // after the need, when it is not plain
 };
 
 // A value cannot go with the column `by`, when `by` has the text `byText`
@@ -134,6 +136,11 @@ constexpr std::array<ColumnRow, kInputColumnCount> kRows = {{
      .store = [](Reading& r, double value) { r.inputs.maxDrop = value; }},
     {.column = C::Phases, .group = Group::Line, .kind = Kind::Choice, .names = kPhaseNames,
      .choose = [](Reading& r, std::size_t i) { r.inputs.phases = kPhaseCounts[i]; }},
+    {.column = C::Power, .group = Group::Line, .kind = Kind::Number,
+     .noun = "a power", .low = kAbove0, .high = {1e6, true}, .unit = "(kW)",
+     .store = [](Reading& r, double value) { r.power = value; },
+     .need = {{C::PowerFactor}, "a power factor", "assuming 1 would understate the current"},
+     .exclusion = {C::Current, "", "cannot go with a current: the current follows from the power"}},
     {.column = C::PowerFactor, .group = Group::Line, .kind = Kind::Number,
      .noun = "a power factor", .low = kAbove0, .high = {1.0, true},
      .store = [](Reading& r, double value) { r.inputs.powerFactor = value; }},
@@ -331,7 +338,10 @@ std::string NotInRange(std::string_view text, const ColumnRow& row)
 
 std::string NeedsText(const Need& need)
 {
-    return "needs " + std::string(need.what) + " too";
+    std::string text = "needs " + std::string(need.what) + " too";
+    if (!need.why.empty())
+        text.append(": ").append(need.why);
+    return text;
 }
 
 std::string InstallationRefusalText(
@@ -483,13 +493,40 @@ std::optional<ValueError> CloseShock(const LineTexts& texts, Reading& reading)
     return std::nullopt;
 }
 
+// The load current of a power: P / (U x PF) on one phase, P / (sqrt(3) x U
+// x PF) on three, U the supply voltage as read (line to line on three
+// phases). It goes on as a typed current: a real cable's sizing takes it in
+// double, the window's calculation rounded to its 32-bit current.
+std::optional<ValueError> DeriveCurrent(const LineTexts& texts, Reading& reading)
+{
+    LineInputs& inputs = reading.inputs;
+    if (!Given(texts, C::Power))
+        return std::nullopt;
+    if (!Given(texts, C::Voltage))
+        return ValueError{C::Power, "needs a voltage too: the current follows from it"};
+    const double voltage = sizing::ReadNumber(inputs, FormNumber::Voltage);
+    const auto voltageText = [&] { return QuoteForMessage(TextOf(texts, C::Voltage)); };
+    if (!(voltage > 0.0))
+        return ValueError{C::Voltage, voltageText() + " is not above 0, which a current from a power needs"};
+    if (!std::isfinite(voltage))
+        return ValueError{C::Voltage, voltageText() + " is too large to derive a current from a power with"};
+    const double phaseFactor = inputs.phases == 3 ? std::sqrt(3.0) : 1.0;
+    const double current = reading.power * 1000.0 / (phaseFactor * voltage * inputs.powerFactor);
+    if (!(current > 0.0) || !std::isfinite(current))
+        return ValueError{C::Power, "gives a current beyond what a line can be sized or checked with"};
+    inputs.numbers[std::size_t(FormNumber::Current)] = current;
+    inputs.typed[std::size_t(FormNumber::Current)] = true;
+    return std::nullopt;
+}
+
 // What a group's values make together, once they are read.
 std::optional<ValueError> CloseGroup(const LineTexts& texts, Group group, Reading& reading)
 {
     switch (group) {
     case Group::Window:
-    case Group::Line:
         break;
+    case Group::Line:
+        return DeriveCurrent(texts, reading);
     case Group::Installation:
         if (Given(texts, C::Installation))
             reading.inputs.installation = reading.installation;

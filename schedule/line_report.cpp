@@ -22,6 +22,7 @@ void AssembleResults(const LineResults& results, const ReportSettings& settings,
     const LocaleSeparators& separators = settings.separators;
     auto at = [&](ResultField field) -> std::string& { return out.texts[static_cast<std::size_t>(field)]; };
     auto figure = [&](ResultField field, double value) { AppendFigure(at(field), value, separators); };
+    figure(ResultField::LoadCurrent, results.loadCurrent);
     if (results.chosen) {
         figure(ResultField::ChosenSection, results.sectionArea);
         if (settings.diameterEntry)

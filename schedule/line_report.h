@@ -19,6 +19,7 @@ using report::AppendShortest;
 
 // The results in the fixed order of the batch output, by their column names.
 enum class ResultField : std::size_t {
+    LoadCurrent,
     ChosenSection,
     ChosenDiameter,
     LimitedBy,
@@ -52,8 +53,8 @@ enum class ResultField : std::size_t {
     DropExact,
     LoadVoltageExact
 };
-inline constexpr std::size_t kResultFieldCount = 32;
-inline constexpr std::array<std::string_view, kResultFieldCount> kResultFieldNames = {"chosen_section",
+inline constexpr std::size_t kResultFieldCount = 33;
+inline constexpr std::array<std::string_view, kResultFieldCount> kResultFieldNames = {"load_current", "chosen_section",
     "chosen_diameter", "limited_by", "capacity_rule", "table_capacity", "ambient_factor", "grouping_factor",
     "soil_factor", "capacity", "capacity_use", "device_i2", "short_circuit_minimum", "k", "resistance", "drop",
     "load_voltage", "drop_percent", "power_loss", "conductor_temperature", "resistance_20c", "not_checked",
@@ -75,7 +76,8 @@ struct ReportSettings {
     char exactPoint = '.';       // the decimal point of the exact fields
 };
 
-// The window's format for its own resistance and, on its own values, drop
+// The load current the line was computed with (the one a power gives); the
+// window's format for its own resistance and, on its own values, drop
 // and load voltage, the same rule on a real cable's doubles; the tool's one
 // figure style for every other number; the criteria that decided a chosen
 // section as "drop", "capacity", "short_circuit" and "disconnection" joined

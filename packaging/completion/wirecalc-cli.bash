@@ -37,7 +37,7 @@ _wirecalc_cli() {
             mapfile -t COMPREPLY < <(compgen -P "$prefix" -f -- "$cur")
             return
             ;;
-        --length | --voltage | --current | --section | --max-drop | --power-factor | --temperature | \
+        --length | --voltage | --current | --section | --max-drop | --power | --power-factor | --temperature | \
             --reactance | --ambient | --circuits | --soil-resistivity | --protective-device | \
             --fault-current | --fault-time | --disconnection-current | --disconnection-time | --rcd | \
             --earth-electrode-resistance | --earth-loop-impedance | --voltage-factor | --protective-conductor | \
@@ -52,7 +52,7 @@ _wirecalc_cli() {
     fi
     if [[ -z $cur || $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--length= --voltage= --current= --section=
-            --entry= --material= --conductors= --phases= --power-factor= --temperature= --max-drop=
+            --entry= --material= --conductors= --phases= --power= --power-factor= --temperature= --max-drop=
             --reactance= --installation= --insulation= --ambient= --circuits= --arrangement=
             --soil-resistivity= --protective-device= --device-type= --fault-current= --fault-time=
             --earthing= --circuit= --curve= --disconnection-current= --disconnection-time= --rcd=

@@ -20,11 +20,12 @@ using namespace std::string_literals;
 
 const std::string kHeader = "length,voltage,current,section,entry,material,conductors";
 const std::string kOutputHeader = kHeader + ",resistance,drop,load_voltage,drop_percent,power_loss,error\r\n";
-const std::string kAllColumns = kHeader +
-    ",max_drop,phases,power_factor,temperature,installation,insulation,ambient,circuits,arrangement,soil_resistivity,"
+const std::string kAllColumns = "name,from," + kHeader +
+    ",max_drop,phases,power,power_factor,temperature,installation,insulation,ambient,circuits,arrangement,soil_"
+    "resistivity,"
     "protective_device,device_type,reactance,fault_current,fault_time,earthing,circuit,curve,disconnection_current,"
     "disconnection_time,rcd,earth_electrode_resistance,earth_loop_impedance,voltage_factor,protective_conductor,"
-    "let_through,parallel,max_parallel,max_section";
+    "let_through,parallel,max_parallel,max_section (and the result columns that wirecalc-cli --batch writes)";
 const std::string kTryHelp = "Try 'wirecalc-cli --help' for more information.\n";
 // The conditions of a drop computed as the window computes it.
 const std::string kWindowConditions = "conductor temp.:    20.000 deg C (the window's constants)\n"
@@ -192,13 +193,16 @@ const RunCase kRunCases[] = {
     {"batch_quoted_crlf_input_with_byte_order_mark", {"--batch"},
         "\xEF\xBB\xBF\"length\",voltage,current,section,entry,material,\"conductors\"\r\n"
         "\"100\",\"1e2\",,\"0.001\",area,\"copper\",2\r\n",
-        0, kOutputHeader + "100,1e2,,0.001,area,copper,2,\"3,500.000\",35.000,65.000,35.000,0.350,\r\n", ""},
+        0,
+        "\xEF\xBB\xBF" + kOutputHeader + "100,1e2,,0.001,area,copper,2,\"3,500.000\",35.000,65.000,35.000,0.350,\r\n",
+        ""},
     {"batch_user_locale_separators", {"--batch", "--locale"}, kHeader + "\n100,,,,,,\n", 0,
         kOutputHeader + "100,,,,,,,\"3.500,000\",\"35,000\",\"-23,000\",\"291,667\",\"0,350\",\r\n", "",
         {"LC_ALL=de_DE.UTF-8"}},
     // A table as a spreadsheet in a locale with a decimal comma writes it:
     // a byte order mark, ";" between cells, "," decimals, CRLF. It comes back
-    // with ";" and, with --locale, "," decimals that need no quotes. The
+    // with its byte order mark, ";" and, with --locale, "," decimals that need
+    // no quotes. The
     // figures are the window's for these inputs (2 copper conductors,
     // 0.0175 Ohm mm2/m: 50 m of 2.5 mm2 is 0.7 Ohm, 16 A drop 11.2 V).
     {"batch_spreadsheet_round_trip", {"--batch", "--locale"},
@@ -207,7 +211,8 @@ const RunCase kRunCases[] = {
         "10;220;10;1;diameter\r\n"
         "100;;;\"0,001\";\r\n",
         0,
-        "length;voltage;current;section;entry;resistance;drop;load_voltage;drop_percent;power_loss;error\r\n"
+        "\xEF\xBB\xBFlength;voltage;current;section;entry;resistance;drop;load_voltage;drop_percent;power_loss;"
+        "error\r\n"
         "50;230;16;2,5;;0,700;11,200;218,800;4,870;179,200;\r\n"
         "10;220;10;1;diameter;0,446;4,456;215,540;2,026;44,563;\r\n"
         "100;;;0,001;;3.500,000;35,000;-23,000;291,667;0,350;\r\n",
@@ -294,7 +299,7 @@ const RunCase kRunCases[] = {
         "wirecalc-cli: 1 of 2 rows failed\n"},
     {"batch_sep_line_after_byte_order_mark", {"--batch"}, "\xEF\xBB\xBFsep=,\nlength,voltage,current,section\n100,,,\n",
         0,
-        "sep=,\r\n"
+        "\xEF\xBB\xBFsep=,\r\n"
         "length,voltage,current,section,resistance,drop,load_voltage,drop_percent,power_loss,error\r\n"
         "100,,,,\"3,500.000\",35.000,-23.000,291.667,0.350,\r\n",
         ""},
@@ -314,11 +319,11 @@ const RunCase kRunCases[] = {
     {"batch_sep_line_other_delimiter", {"--batch"}, "sep=|\nlength|voltage|current|section\n", 2, "",
         "wirecalc-cli: line 1: 'sep=|' names a delimiter other than ',', ';' and tab\n"},
     {"batch_utf16_little_endian", {"--batch"}, "\xFF\xFEl\0e\0n\0g\0t\0h\0;\0\r\0\n\0"s, 2, "",
-        "wirecalc-cli: the input is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
+        "wirecalc-cli: line 1: the table is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
     {"batch_utf16_big_endian", {"--batch"}, "\xFE\xFF\0l\0e\0n\0g\0t\0h\0\n"s, 2, "",
-        "wirecalc-cli: the input is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
+        "wirecalc-cli: line 1: the table is UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
     {"batch_utf16_without_byte_order_mark", {"--batch"}, "l\0e\0n\0g\0t\0h\0,\0\n\0"s, 2, "",
-        "wirecalc-cli: line 1 holds NUL bytes, as UTF-16 text does; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
+        "wirecalc-cli: line 1: NUL bytes, as in UTF-16 text; save the table as UTF-8 (in Excel: CSV UTF-8)\n"},
     {"batch_semicolon_header_misspelt", {"--batch"}, "lenght;voltage;current;section\n", 2, "",
         "wirecalc-cli: line 1: unknown column 'lenght'; the known columns are " + kAllColumns + "\n"},
     {"batch_unknown_delimiter", {"--batch", "--delimiter=|"}, "", 2, "",
@@ -327,7 +332,7 @@ const RunCase kRunCases[] = {
     {"batch_without_header", {"--batch"}, "1,12,0.01,0.001\n", 2, "",
         "wirecalc-cli: line 1: unknown column '1'; the known columns are " + kAllColumns + "\n"},
     {"batch_empty_input", {"--batch"}, "", 2, "",
-        "wirecalc-cli: the input is empty; its first line must be the header naming the columns, such as "
+        "wirecalc-cli: the table is empty; its first line must be the header naming the columns, such as "
         "length,voltage,current,section\n"},
     {"batch_nul_and_binary_junk", {"--batch"},
         kHeader + "\n" +
@@ -794,7 +799,52 @@ const RunCase kRunCases[] = {
     {"batch_column_named_twice", {"--batch"}, "length,voltage,current,section,length\n", 2, "",
         "wirecalc-cli: line 1: the column length is named twice\n"},
     {"batch_column_missing", {"--batch"}, "length,voltage,section\n", 2, "",
-        "wirecalc-cli: line 1: the header has no column current\n"},
+        "wirecalc-cli: line 1: the header has no column current (nor power, to derive it)\n"},
+    // A power gives the current: 14.49 kW / (230 V x 1) = 63 A, the capacity of
+    // 10 mm2 by method C (as batch_semicolons_sizing), met at 100 %; 14.4901 kW
+    // gives 63.000435 A, above it, so 16 mm2 with its 85 A: 74.118 %, R =
+    // 1.15 x 1.1965 x 0.6 = 0.825585 Ohm, a drop of 63.000435 x R = 52.012 V.
+    {"batch_power_on_a_capacity_boundary", {"--batch"},
+        "length;voltage;power;power_factor;installation\n300;230;14,49;1;C\n300;230;14,4901;1;C\n", 0,
+        "length;voltage;power;power_factor;installation;load_current;chosen_section;chosen_diameter;limited_by;"
+        "capacity_rule;table_capacity;ambient_factor;grouping_factor;soil_factor;capacity;capacity_use;resistance;drop;"
+        "load_voltage;drop_percent;power_loss;conductor_temperature;resistance_20c;not_checked;error\r\n"
+        "300;230;14,49;1;C;63,000;10,000;;capacity;I_B<=Iz;63,000;1,000;1,000;;63,000;100,000;1,314;82,767;147,230;"
+        "35,986;5214,302;70,000;1,830;max_drop protective_device fault_current earthing;\r\n"
+        "300;230;14,4901;1;C;63,000;16,000;;capacity;I_B<=Iz;85,000;1,000;1,000;;85,000;74,118;0,826;52,012;177,990;"
+        "22,614;3276,792;70,000;1,150;max_drop protective_device fault_current earthing;\r\n",
+        ""},
+    {"power_without_its_power_factor", {"--length=10", "--voltage=230", "--power=2", "--section=2.5"}, "", 2, "",
+        "wirecalc-cli: --power: needs a power factor too: assuming 1 would understate the current\n" + kTryHelp},
+    {"power_and_current", {"--voltage=230", "--power=2", "--power-factor=1", "--current=10"}, "", 2, "",
+        "wirecalc-cli: --power: cannot go with a current: the current follows from the power\n" + kTryHelp},
+    {"batch_power_without_a_voltage", {"--batch"}, "length,voltage,power,power_factor,section\n10,,2,0.9,2.5\n", 1,
+        "length,voltage,section,power,power_factor,load_current,resistance,drop,load_voltage,drop_percent,power_loss,"
+        "error\r\n"
+        "10,,2.5,2,0.9,,,,,,,line 2: power: needs a voltage too: the current follows from it\r\n",
+        "wirecalc-cli: line 2: power: needs a voltage too: the current follows from it\n"
+        "wirecalc-cli: 1 of 1 rows failed\n"},
+    // The user's references come first, in that order whatever the header's,
+    // and pass as they are (quoted where they hold the delimiter). By hand:
+    // 50 m of 2.5 mm2 on the window's 0.0175 Ohm mm2/m in two conductors is
+    // 0.7 Ohm, 16 A drop 11.2 V.
+    {"batch_name_and_from_first", {"--batch"},
+        "length,voltage,From,current,section,NAME\n50,230,DB1,16,2.5,\"kitchen, ring\"\n50,230,,16,2.5,\xC3\xA9\n", 0,
+        "name,from,length,voltage,current,section,resistance,drop,load_voltage,drop_percent,power_loss,error\r\n"
+        "\"kitchen, ring\",DB1,50,230,16,2.5,0.700,11.200,218.800,4.870,179.200,\r\n"
+        "\xC3\xA9,,50,230,16,2.5,0.700,11.200,218.800,4.870,179.200,\r\n",
+        ""},
+    // A table the batch wrote is sized anew: its result and error columns,
+    // stale here, are read past.
+    {"batch_reads_its_results_back", {"--batch"},
+        "length,voltage,current,section,resistance,drop,load_voltage,drop_percent,power_loss,error\n"
+        "50,230,16,2.5,9.999,1,2,3,4,old error\n",
+        0,
+        "length,voltage,current,section,resistance,drop,load_voltage,drop_percent,power_loss,error\r\n"
+        "50,230,16,2.5,0.700,11.200,218.800,4.870,179.200,\r\n",
+        ""},
+    {"batch_result_column_named_twice", {"--batch"}, "length,voltage,current,section,drop,Drop\n", 2, "",
+        "wirecalc-cli: line 1: the column drop is named twice\n"},
     {"batch_section_or_max_drop_needed", {"--batch"}, "length,voltage,current\n", 2, "",
         "wirecalc-cli: line 1: the header has no column section (nor max_drop, installation or fault_current, to "
         "choose it)\n"},
@@ -1077,6 +1127,34 @@ TEST(EndToEndReportTest, BatchWritesTheSummaryFirstThenAPagePerRow)
     EXPECT_NE(html.find("<td>&lt;b&gt;&amp;</td>"), std::string::npos);
     EXPECT_EQ(html.find("<b>&"), std::string::npos);
     EXPECT_NE(html.find("<td class=\"not-met\">not computed</td>"), std::string::npos);
+}
+
+// 7.5 kW on three phases at 400 V and a power factor of 0.85:
+// 7500 / (sqrt(3) x 400 x 0.85) = 12.7357 A, in 1.5 mm2 by method C with three
+// loaded conductors (17.5 A, B.52.4): a use of 72.775 %.
+TEST(EndToEndPowerTest, ShowsTheCurrentItGives)
+{
+    const ProgramRun run = RunProgram(WIRECALC_CLI_PROGRAM,
+        {{"--length=50", "--voltage=400", "--power=7.5", "--power-factor=0.85", "--phases=3", "--installation=C"}, "",
+            {}, ""});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.out.find("section:            1.500 mm2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("load current:       12.736 A (7.5 kW / (sqrt(3) x 400 V x 0.85))\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("capacity use:       72.775 %\n"), std::string::npos) << run.out;
+}
+
+TEST(EndToEndReportTest, BatchNamesACircuitByItsName)
+{
+    const ScratchFolder folder("report-names");
+    const std::string file = (folder.Path() / "schedule.html").string();
+    const ProgramRun run = RunProgram(WIRECALC_CLI_PROGRAM,
+        {{"--batch", "--report", file},
+            "name,length,voltage,current,max_drop\nDB1/3 <kitchen>,100,230,16,3\n,50,230,10,5\n", kFixedDate, ""});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    const std::string html = FileText(file);
+    EXPECT_NE(html.find("<h2>DB1/3 &lt;kitchen&gt;</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>row 2 (line 3)</h2>"), std::string::npos);
 }
 
 TEST(EndToEndReportTest, UnwritableReportFails)

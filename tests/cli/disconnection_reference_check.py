@@ -56,6 +56,8 @@ NEW_COLUMNS = ["earthing", "circuit", "curve", "disconnection_current", "disconn
                "earth_electrode_resistance", "earth_loop_impedance", "voltage_factor", "protective_conductor",
                "let_through", "parallel", "max_parallel", "max_section"]
 INPUT_COLUMNS = sizing.INPUT_COLUMNS + NEW_COLUMNS
+# A load given as a power is the sizing reference's: these rows give their current, and leave the column out.
+BATCH_COLUMNS = [c for c in INPUT_COLUMNS if c != "power"]
 OUTPUT_COLUMNS = ["chosen_parallel", "pe_section", "loop_impedance", "max_loop_impedance", "operating_current",
                   "required_time", "max_length", "touch_voltage"]
 CRITERIA = sizing.CRITERIA + ["disconnection"]
@@ -942,12 +944,12 @@ def main():
           f"or where the rules leave the tool a choice)")
     everything = hand_rows + rows
 
-    batch = sizing.run_batch(arguments, INPUT_COLUMNS, [row for row, _ in everything])
+    batch = sizing.run_batch(arguments, BATCH_COLUMNS, [row for row, _ in everything])
     if batch is None:
         return 1
     reader, outputs = batch
-    wanted_columns = ["chosen_section", "limited_by", "capacity_rule", "not_checked", "error"] + list(FIGURES) \
-        + OUTPUT_COLUMNS
+    wanted_columns = ["chosen_section", "limited_by", "capacity_rule", "not_checked", "error"] \
+        + [c for c in FIGURES if c != "load_current"] + OUTPUT_COLUMNS
     missing = [c for c in dict.fromkeys(wanted_columns) if c not in reader.fieldnames]
     if missing:
         failures += 1

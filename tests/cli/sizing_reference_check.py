@@ -6,8 +6,10 @@ program: IEC 60364-5-52 Annex B (Iz = the table's value x the factors for the
 ambient, the grouping and the soil, each read from its table on the safe
 side), IEC 60364-4-43 433.1 (I_B <= In <= Iz, I2 <= 1.45 Iz) and 434.5.2
 (S >= I sqrt(t) / k, compared as S^2 k^2 >= I^2 t), Annex G's drop with the
-reactance, and IEC 60228's resistance at 20 degC taken to the conductor's
-temperature, R_t = R_20 (1 + alpha (t - 20)). Every decimal a row types and
+reactance, IEC 60228's resistance at 20 degC taken to the conductor's
+temperature, R_t = R_20 (1 + alpha (t - 20)), and the load current of a
+power, I = P / (U cos phi) on one phase and P / (sqrt 3 U cos phi) on three
+(U line to line), the power factor given. Every decimal a row types and
 every table value is read into a Fraction from its text, so every pass/fail
 decision is exact; only the square roots (sqrt 3, sin phi, the short-circuit
 minimum) and pi are 60-digit decimals.
@@ -18,8 +20,9 @@ rounded half away from zero, or either neighbour when the exact value lies
 within 1e-9 (relative) of a rounding boundary, since the program computes in
 doubles. A decision cannot be judged that way, so random rows whose drop
 percent lies within 1e-9 (relative) of its maximum, whose area lies at the
-2 % edge of a nominal section, or whose short-circuit minimum equals a
-section within 1e-9 are drawn again; drop-only rows, whose drop is the
+2 % edge of a nominal section, whose short-circuit minimum equals a
+section within 1e-9, or whose current from a power lies within 1e-9 of a
+capacity or a device's rating are drawn again; drop-only rows, whose drop is the
 window's 32-bit one, keep 1e-5 away from their maximum.
 
 Three parts go through one --batch run: HAND_ROWS, whose expected cells are
@@ -49,7 +52,7 @@ from fractions import Fraction
 getcontext().prec = 60
 
 INPUT_COLUMNS = ["length", "voltage", "current", "section", "entry", "material", "conductors", "max_drop", "phases",
-                 "power_factor", "temperature", "installation", "insulation", "ambient", "circuits", "arrangement",
+                 "power", "power_factor", "temperature", "installation", "insulation", "ambient", "circuits", "arrangement",
                  "soil_resistivity", "protective_device", "device_type", "reactance", "fault_current", "fault_time"]
 METHODS = ["A1", "A2", "B1", "B2", "C", "D1", "D2", "E"]
 BURIED = ("D1", "D2")
@@ -173,6 +176,22 @@ def near(a, b, margin=DECISION_MARGIN):
     return abs(a - b) <= margin * max(abs(a), abs(b))
 
 
+def power_current(row):
+    """The load current of the row's power: P (kW, so x 1000) / (U cos phi) on one phase, / (sqrt 3 U cos phi)
+    on three, U the supply voltage (line to line on three phases). A power replaces the current, and needs its
+    power factor (1 would understate the current) and a voltage above 0."""
+    if row["current"] or not row["power_factor"] or not row["voltage"]:
+        raise Refused("power")
+    power = number(row["power"], "power")
+    if not 0 < power <= 10**6:
+        raise Refused("power")
+    voltage = number(row["voltage"], "voltage")
+    if voltage <= 0:
+        raise Refused("voltage")
+    per_phase = power * 1000 / (voltage * number(row["power_factor"], "power_factor"))
+    return Fraction(as_decimal(per_phase) / SQRT3) if row["phases"] == "3" else per_phase
+
+
 @functools.lru_cache(maxsize=None)
 def resistance_per_metre(material, section, temperature):
     """IEC 60228's R_20 (ohm/km) at the conductor's temperature, per metre."""
@@ -184,11 +203,15 @@ class Cable:
 
     def __init__(self, row, exact_ties):
         self.row = row
-        self.exact_ties = exact_ties  # a hand row may sit exactly on the short-circuit boundary
-        for column in ("length", "voltage", "current"):
+        self.exact_ties = exact_ties  # a hand row may sit exactly on the short-circuit or a capacity boundary
+        # a power is read with its own columns, before the load is looked at
+        self.derived = bool(row["power"])
+        derived_current = power_current(row) if self.derived else None
+        for column in ("length", "voltage") + (() if self.derived else ("current",)):
             if row[column] == "" or number(row[column], column) <= 0:
                 raise Refused(column)
-        self.length, self.voltage, self.current = (Fraction(row[c]) for c in ("length", "voltage", "current"))
+        self.length, self.voltage = (Fraction(row[c]) for c in ("length", "voltage"))
+        self.current = derived_current if self.derived else Fraction(row["current"])
         self.material = row["material"] or "copper"
         self.insulation = row["insulation"] or "pvc"
         self.three = row["phases"] == "3"
@@ -320,18 +343,25 @@ class Cable:
         line["resistance"] = line["per_metre"] * self.length * self.conductors
         line["load_voltage"] = as_decimal(self.voltage) - line["drop"]
         line["power_loss"] = (3 if self.three else 1) * self.current ** 2 * line["resistance"]
+        line["load_current"] = self.current
         if self.device:
             line["device_i2"] = self.device[1]
         if "capacity" in line:
             line["capacity_use"] = 100 * self.current / line["capacity"]
         return line
 
+    def exceeds(self, current, limit):
+        """current > limit; a current from a power, a double in the program, must not lie at the limit."""
+        if self.derived and near(current, limit) and not (self.exact_ties and current == limit):
+            raise Ambiguous("the current from a power lies at a capacity or a rating")
+        return current > limit
+
     def check_capacity(self, line):
         table = self.column.get(line["section"])
         if table is None:
             line["failed"].append("capacity")
             line["faults"] = ["no_capacity"]
-            if self.device and self.current > self.device[0]:
+            if self.device and self.exceeds(self.current, self.device[0]):
                 line["faults"].append("I_B<=In")
             return
         iz = table * self.factors
@@ -340,11 +370,11 @@ class Cable:
         if self.soil_factor is not None:
             line["soil_factor"] = self.soil_factor
         rules = []
-        if self.current > iz:
+        if self.exceeds(self.current, iz):
             rules.append("I_B<=Iz")
         if self.device:
             rated, i2 = self.device
-            if self.current > rated:
+            if self.exceeds(self.current, rated):
                 rules.append("I_B<=In")
             if rated > iz:
                 rules.append("In<=Iz")
@@ -391,7 +421,8 @@ def none_enough(largest, failing):
 def drop_only(row):
     """A maximum drop alone: the window's own line (rho 0.0175 or 0.026, no temperature) at each
     nominal section; its 32-bit figures are within 1e-6 of these exact ones."""
-    length, voltage, current = (Fraction(row[c]) for c in ("length", "voltage", "current"))
+    current = power_current(row) if row["power"] else Fraction(row["current"])
+    length, voltage = (Fraction(row[c]) for c in ("length", "voltage"))
     maximum = Fraction(row["max_drop"])
     material = row["material"] or "copper"
     three = row["phases"] == "3"
@@ -461,7 +492,7 @@ def figure_matches(cell, value, style):
     return any(printed in rounded_neighbours(value, q) for q in quanta)
 
 
-FIGURES = {"table_capacity": "figure", "ambient_factor": "figure", "grouping_factor": "figure",
+FIGURES = {"load_current": "figure", "table_capacity": "figure", "ambient_factor": "figure", "grouping_factor": "figure",
            "soil_factor": "figure", "capacity": "figure", "capacity_use": "figure", "device_i2": "figure",
            "short_circuit_minimum": "figure", "k": "figure", "resistance_20c": "figure", "resistance": "result",
            "drop": "result", "load_voltage": "result", "drop_percent": "figure", "power_loss": "figure"}
@@ -753,6 +784,35 @@ HAND_ROWS = [
          length="10", voltage="230", current="2000", installation="C"),
     # The README's example: 16 A over 50 m at 230 V within 3 %: 4 mm2 drops 2 x 0.0175 x 50 / 4 x 16 = 7 V
     # (3.04 %), 6 mm2 4.667 V (2.03 %).
+    # A power gives the current. One phase: 14.49 kW / (230 V x 1) = 63 A and 12.6 kW / (250 V x 0.8) = 63 A,
+    # exactly 10 mm2's 63 A by method C (B.52.2), met at 100 %; 14.4901 kW is 63.000435 A: 16 mm2 (85 A).
+    hand("power on 10 mm2's capacity", {"load_current": "63.000", "chosen_section": "10.000",
+                                        "limited_by": "capacity", "capacity_use": "100.000", "error": ""},
+         length="300", voltage="230", power="14.49", power_factor="1", installation="C"),
+    hand("power on it below power factor 1", {"load_current": "63.000", "chosen_section": "10.000",
+                                              "capacity_use": "100.000", "error": ""},
+         length="20", voltage="250", power="12.6", power_factor="0.8", installation="C"),
+    hand("power just above it", {"load_current": "63.000", "chosen_section": "16.000", "table_capacity": "85.000",
+                                 "capacity_use": "74.118", "error": ""},
+         length="300", voltage="230", power="14.4901", power_factor="1", installation="C"),
+    # Three phases: 35.5416 kW / (sqrt 3 x 400 V x 0.9) = 56.99987 A, within 10 mm2's 57 A (B.52.4 C: 99.99977 %);
+    # 35.5417 kW is 57.00003 A: 16 mm2 (76 A), 75.000 %.
+    hand("three-phase power just within 10 mm2", {"load_current": "57.000", "chosen_section": "10.000",
+                                                  "capacity_use": "100.000", "error": ""},
+         length="20", voltage="400", power="35.5416", power_factor="0.9", phases="3", installation="C"),
+    hand("three-phase power just above it", {"load_current": "57.000", "chosen_section": "16.000",
+                                             "capacity_use": "75.000", "error": ""},
+         length="20", voltage="400", power="35.5417", power_factor="0.9", phases="3", installation="C"),
+    # 7.5 kW / (sqrt 3 x 400 V x 0.85) = 12.7357 A: 1.5 mm2 by method C (17.5 A), 72.775 %.
+    hand("three-phase power", {"load_current": "12.736", "chosen_section": "1.500", "capacity_use": "72.775",
+                               "error": ""},
+         length="50", voltage="400", power="7.5", power_factor="0.85", phases="3", installation="C"),
+    hand("power without its power factor", {"error": "power: "},
+         length="10", voltage="230", power="2", installation="C"),
+    hand("power with a current", {"error": "power: "},
+         length="10", voltage="230", current="10", power="2", power_factor="1", installation="C"),
+    hand("power at no voltage", {"error": "voltage: "},
+         length="10", voltage="0", power="2", power_factor="1", installation="C"),
     hand("drop only", {"chosen_section": "6.000", "limited_by": "drop", "error": "",
                        "not_checked": "installation protective_device fault_current earthing"},
          length="50", voltage="230", current="16", max_drop="3"),
@@ -834,6 +894,22 @@ def random_row(rng):
     return row
 
 
+def as_power(rng, row, power_factor=None):
+    """The row's load given as a power near its current's, in kW to 3 decimals; now and then without the power
+    factor or with the current too, which are refused."""
+    if power_factor:
+        row["power_factor"] = power_factor
+    elif not row["power_factor"] and rng.random() < 0.95:
+        row["power_factor"] = decimal_text(rng, 0.5, 1, 2)
+    current = number(row["current"], "current") if re.fullmatch(r"\d+(\.\d+)?", row["current"]) else Fraction(10)
+    cos = Fraction(row["power_factor"] or "1")
+    volts = Fraction(row["voltage"]) if re.fullmatch(r"\d+(\.\d+)?", row["voltage"]) else Fraction(230)
+    watts = as_decimal(current * volts * cos) * (SQRT3 if row["phases"] == "3" else 1)
+    row["power"] = exact_text(Fraction(max(round(watts), 1), 1000))
+    if rng.random() < 0.97:
+        row["current"] = ""
+
+
 def at_boundary(rng, row):
     """The current, or the device, exactly at a section's capacity."""
     try:
@@ -875,6 +951,9 @@ def random_rows(rng, count):
     rows, redrawn = [], 0
     while len(rows) < count:
         row = random_row(rng)
+        if rng.random() < 0.15:
+            # a drop-only row has the window's drop, which takes no power factor
+            as_power(rng, row, None if row["installation"] or row["fault_current"] else "1")
         try:
             outcome = expected(row)
         except Ambiguous:

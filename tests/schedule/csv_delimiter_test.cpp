@@ -64,7 +64,7 @@ TEST(ColumnNamedTest, TrimsSpacesAndIgnoresCase)
 }
 
 // Where the header starts; or, with `refusal` set, the message that refuses
-// the table.
+// the table on line headerLine.
 struct StartCase {
     const char* name;
     std::string text;
@@ -95,14 +95,14 @@ const StartCase kStartCases[] = {
     {"sep_line_alone", "sep=;", 5, 1, ';'},
     {"blank_to_the_end", "\n  ", 3, 2},
     {"nul_after_the_header_is_no_matter_here", "length\n\0\n"s, 0, 1},
-    {"utf16_little_endian", "\xFF\xFEl\0e\0"s, 0, 1, std::nullopt, "the input is UTF-16 text; " + kSaveAsUtf8},
-    {"utf16_big_endian", "\xFE\xFF\0l\0e"s, 0, 1, std::nullopt, "the input is UTF-16 text; " + kSaveAsUtf8},
-    {"nul_in_the_first_line_not_blank", "\n l\0e\0\n\0"s, 0, 1, std::nullopt,
-        "line 2 holds NUL bytes, as UTF-16 text does; " + kSaveAsUtf8},
+    {"utf16_little_endian", "\xFF\xFEl\0e\0"s, 0, 1, std::nullopt, "the table is UTF-16 text; " + kSaveAsUtf8},
+    {"utf16_big_endian", "\xFE\xFF\0l\0e"s, 0, 1, std::nullopt, "the table is UTF-16 text; " + kSaveAsUtf8},
+    {"nul_in_the_first_line_not_blank", "\n l\0e\0\n\0"s, 0, 2, std::nullopt,
+        "NUL bytes, as in UTF-16 text; " + kSaveAsUtf8},
     {"sep_line_other_delimiter", "sep=|\n", 0, 1, std::nullopt,
-        "line 1: 'sep=|' names a delimiter other than ',', ';' and tab"},
-    {"sep_line_two_delimiters", "\r\nsep=;;\r\n", 0, 1, std::nullopt,
-        "line 2: 'sep=;;' names a delimiter other than ',', ';' and tab"},
+        "'sep=|' names a delimiter other than ',', ';' and tab"},
+    {"sep_line_two_delimiters", "\r\nsep=;;\r\n", 0, 2, std::nullopt,
+        "'sep=;;' names a delimiter other than ',', ';' and tab"},
 };
 
 class ReadTableStartTest : public testing::TestWithParam<StartCase> {};
@@ -110,13 +110,15 @@ class ReadTableStartTest : public testing::TestWithParam<StartCase> {};
 TEST_P(ReadTableStartTest, FindsTheHeader)
 {
     const StartCase& expected = GetParam();
-    const std::variant<TableStart, InputError> start = ReadTableStart(expected.text);
+    const std::variant<TableStart, TableRefusal> start = ReadTableStart(expected.text);
     if (!expected.refusal.empty()) {
-        ASSERT_TRUE(std::holds_alternative<InputError>(start));
-        EXPECT_EQ(std::get<InputError>(start).reason, expected.refusal);
+        ASSERT_TRUE(std::holds_alternative<TableRefusal>(start));
+        EXPECT_EQ(std::get<TableRefusal>(start).message, expected.refusal);
+        EXPECT_EQ(std::get<TableRefusal>(start).line, expected.headerLine);
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<TableStart>(start)) << std::get<InputError>(start).reason;
+    ASSERT_TRUE(std::holds_alternative<TableStart>(start)) << std::get<TableRefusal>(start).message;
+    EXPECT_EQ(std::get<TableStart>(start).byteOrderMark, expected.text.starts_with("\xEF\xBB\xBF"));
     EXPECT_EQ(std::get<TableStart>(start).headerOffset, expected.headerOffset);
     EXPECT_EQ(std::get<TableStart>(start).headerLine, expected.headerLine);
     EXPECT_EQ(std::get<TableStart>(start).sepDelimiter, expected.sepDelimiter);

@@ -302,6 +302,22 @@ const BadValueCase kOptionBadValueCases[] = {
     {"length_beyond_a_double",
         With({{C::Length, "1e400"}, {C::Voltage, "230"}, {C::Current, "10"}, {C::Installation, "C"}}), C::Length,
         "'1e400' is too large to size or check a line with"},
+    // A power gives the current only with its power factor, at the line's voltage, instead of a current.
+    {"power_without_its_power_factor", With({{C::Length, "10"}, {C::Voltage, "230"}, {C::Power, "2"}}), C::Power,
+        "needs a power factor too: assuming 1 would understate the current"},
+    {"power_and_current", With({{C::Voltage, "230"}, {C::Current, "10"}, {C::Power, "2"}, {C::PowerFactor, "1"}}),
+        C::Power, "cannot go with a current: the current follows from the power"},
+    {"power_without_a_voltage", With({{C::Length, "10"}, {C::Power, "2"}, {C::PowerFactor, "0.9"}}), C::Power,
+        "needs a voltage too: the current follows from it"},
+    {"power_at_no_voltage", With({{C::Voltage, "0"}, {C::Power, "2"}, {C::PowerFactor, "0.9"}}), C::Voltage,
+        "'0' is not above 0, which a current from a power needs"},
+    {"power_at_a_negative_voltage", With({{C::Voltage, "-230"}, {C::Power, "2"}, {C::PowerFactor, "0.9"}}), C::Voltage,
+        "'-230' is not above 0, which a current from a power needs"},
+    {"power_at_a_voltage_beyond_a_double", With({{C::Voltage, "1e400"}, {C::Power, "2"}, {C::PowerFactor, "0.9"}}),
+        C::Voltage, "'1e400' is too large to derive a current from a power with"},
+    {"power_beyond_a_current",
+        With({{C::Voltage, "1e-305"}, {C::Power, "1000"}, {C::PowerFactor, "0.9"}, {C::Installation, "C"}}), C::Power,
+        "gives a current beyond what a line can be sized or checked with"},
     {"diameter_whose_area_is_beyond_a_double",
         With({{C::Length, "10"}, {C::Voltage, "230"}, {C::Current, "10"}, {C::Entry, "diameter"}, {C::Section, "1e200"},
             {C::Installation, "C"}}),
@@ -415,6 +431,8 @@ const RangeCase kRangeCases[] = {
         "a fault current above 0 and at most 1000000 (kA)"},
     {"fault_time", With({{C::FaultCurrent, "1"}}), C::FaultTime, {"0.099", "5.001"}, {"0.1", "5"},
         "from 0.1 to 5 s, where the adiabatic formula holds"},
+    {"power", With({{C::Voltage, "230"}, {C::PowerFactor, "1"}}), C::Power, {"0", "1000000.001"}, {"0.001", "1000000"},
+        "a power above 0 and at most 1000000 (kW)"},
 };
 
 class LineRangeTest : public testing::TestWithParam<RangeCase> {};
@@ -534,6 +552,79 @@ TEST_P(LineFigureTest, DerivesFromTheStoredValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineFigureTest, testing::ValuesIn(kFigureCases), wirecalc::test::CaseName{});
+
+// The load current a power gives, I = P / (U x PF) on one phase and
+// P / (sqrt(3) x U x PF) on three, worked by hand to 40 digits.
+struct PowerCase {
+    const char* name;
+    LineTexts texts;
+    double current;
+};
+
+void PrintTo(const PowerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const PowerCase kPowerCases[] = {
+    // 2000 / (230 x 0.8) = 10.8695652173913043478...
+    {"one_phase",
+        With(
+            {{C::Length, "10"}, {C::Voltage, "230"}, {C::Power, "2"}, {C::PowerFactor, "0.8"}, {C::Installation, "C"}}),
+        10.869565217391304348},
+    // 7500 / (sqrt(3) x 400 x 0.85) = 7500 / 588.8972745734183... = 12.7356677027123330406...
+    {"three_phases",
+        With({{C::Length, "50"}, {C::Voltage, "400"}, {C::Power, "7.5"}, {C::PowerFactor, "0.85"}, {C::Phases, "3"},
+            {C::MaxDrop, "3"}, {C::Installation, "C"}}),
+        12.735667702712333041},
+};
+
+class LinePowerTest : public testing::TestWithParam<PowerCase> {};
+
+TEST_P(LinePowerTest, GivesTheLoadCurrent)
+{
+    const LineOutcome outcome = CalculateLine(GetParam().texts);
+    ASSERT_TRUE(std::holds_alternative<LineResults>(outcome));
+    EXPECT_NEAR(std::get<LineResults>(outcome).loadCurrent, GetParam().current, 1e-14 * GetParam().current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinePowerTest, testing::ValuesIn(kPowerCases), wirecalc::test::CaseName{});
+
+// A power whose current is a whole number sizes the line as that current typed
+// does: 6.9 kW / (230 V x 1) = 30 A, 32 A at 7.36 kW.
+TEST(LineCalculationTest, PowerSizesAsItsCurrentTyped)
+{
+    const std::array<std::pair<std::string_view, std::string_view>, 2> pairs = {{{"6.9", "30"}, {"7.36", "32"}}};
+    for (const auto& [power, current] : pairs) {
+        LineTexts byPower = With({{C::Length, "40"}, {C::Voltage, "230"}, {C::Power, power}, {C::PowerFactor, "1"},
+            {C::Installation, "B2"}, {C::MaxDrop, "3"}});
+        LineTexts byCurrent = byPower;
+        byCurrent[std::size_t(C::Power)] = "";
+        byCurrent[std::size_t(C::Current)] = current;
+        const LineOutcome fromPower = CalculateLine(byPower);
+        const LineOutcome typed = CalculateLine(byCurrent);
+        ASSERT_TRUE(std::holds_alternative<LineResults>(fromPower)) << power;
+        ASSERT_TRUE(std::holds_alternative<LineResults>(typed)) << current;
+        const LineResults& a = std::get<LineResults>(fromPower);
+        const LineResults& b = std::get<LineResults>(typed);
+        EXPECT_EQ(a.loadCurrent, b.loadCurrent) << power;
+        EXPECT_EQ(a.sectionArea, b.sectionArea) << power;
+        EXPECT_EQ(a.drop, b.drop) << power;
+        EXPECT_EQ(a.capacity->use, b.capacity->use) << power;
+    }
+}
+
+// Without a sizing or a check the window computes the line, from its 32-bit
+// current: 2 kW / 230 V is 8.695652... A, stored as the float 8.69565201f.
+TEST(LineCalculationTest, PowerGoesToTheWindowAsItsFloat)
+{
+    const LineOutcome outcome =
+        CalculateLine(With({{C::Length, "10"}, {C::Voltage, "230"}, {C::Power, "2"}, {C::PowerFactor, "1"}}));
+    ASSERT_TRUE(std::holds_alternative<LineResults>(outcome));
+    const LineResults& results = std::get<LineResults>(outcome);
+    EXPECT_EQ(results.loadCurrent, double(8.69565201f));
+    EXPECT_TRUE(results.windowValues);
+}
 
 }  // namespace
 }  // namespace wirecalc::schedule

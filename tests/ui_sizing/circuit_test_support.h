@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the circuit tab's tests share: a guard that fails a test when any
+// dialog or message box opens, and typing and choosing in the form as a user
+// does.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "schedule/circuit_row.h"
+#include "ui/sizing/circuit_form.h"
+#include "ui/sizing/circuit_page.h"
+
+namespace wirecalc::test {
+
+// Watches for a modal window while the test runs (a box's own event loop
+// would block the test) and for any dialog left open at its end.
+class DialogGuard {
+public:
+    DialogGuard()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen_ = true;
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+
+    // A dialog opened since the last call.
+    bool sawDialog()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && qobject_cast<QDialog*>(widget))
+                seen_ = true;
+        }
+        return std::exchange(seen_, false);
+    }
+
+private:
+    QTimer timer_;
+    bool seen_ = false;
+};
+
+using Column = schedule::InputColumn;
+
+// A row from the tool's column names and texts.
+inline schedule::CircuitRow RowOf(std::initializer_list<std::pair<const char*, const char*>> cells)
+{
+    schedule::CircuitRow row;
+    for (const auto& [name, text] : cells) {
+        for (std::size_t i = 0; i < schedule::kInputColumnCount; ++i) {
+            if (schedule::kInputColumnNames[i] == name)
+                row.inputs[i] = text;
+        }
+    }
+    return row;
+}
+
+// Replaces the field's text by typing it, key by key.
+inline void Type(ui::sizing::CircuitPage& page, Column column, const QString& text)
+{
+    QWidget* editor = page.form()->editorOf(column);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        line = combo->lineEdit();
+    QVERIFY(line);
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClicks(line, text);
+}
+
+// Chooses the item that reads `text` in a combo box, as a click on it would.
+inline void Choose(QComboBox* combo, const QString& text)
+{
+    QVERIFY(combo);
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+}  // namespace wirecalc::test
