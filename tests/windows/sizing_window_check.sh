@@ -22,6 +22,7 @@ end_wine() {
 }
 end_wine_and_exit() {
   local status=$?
+  set +e  # the cleanup goes on to its end, whatever failed
   end_wine
   (exit "$status")
   xsession_on_exit
