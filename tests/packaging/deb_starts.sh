@@ -45,9 +45,14 @@ class_is_the_entrys() {  # window program
   class=$(xsession_bounded xprop -id "$1" WM_CLASS)
   [[ $class == *"\"$wm_class\""* ]] || { echo "the window of $2 is not of the class $wm_class: $class"; return 1; }
 }
+# Both windows show their program's 32 x 32 icon, where the desktop has none of its own.
+shows_its_icon() {  # window program
+  local icon
+  icon=$(xsession_bounded xprop -id "$1" _NET_WM_ICON)
+  [[ $icon == *"Icon (32 x 32)"* ]] || { echo "the window of $2 shows no 32x32 icon"; return 1; }
+}
 class_is_the_entrys "$window" wirecalc || exit 1
-icon=$(xsession_bounded xprop -id "$window" _NET_WM_ICON)
-[[ $icon == *"Icon (32 x 32)"* ]] || { echo "the window shows no 32x32 icon"; exit 1; }
+shows_its_icon "$window" wirecalc || exit 1
 xsession_close_program "$program" "$window"
 
 # The sizing window's title names its schedule, so its window is the one of
@@ -56,5 +61,6 @@ xsession_launch "$scratch/root/usr/bin/wirecalc-sizing"
 program=$xsession_program_pid
 window=$(xsession_window_of "$program" '.+') || { echo "wirecalc-sizing showed no window"; exit 1; }
 class_is_the_entrys "$window" wirecalc-sizing || exit 1
+shows_its_icon "$window" wirecalc-sizing || exit 1
 xsession_close_program "$program" "$window"
 echo "$(basename "$deb"): installs, both windows start and close with exit code 0"
