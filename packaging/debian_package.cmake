@@ -13,7 +13,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 (area or diameter), material (copper or aluminium) and number of conductors,\n\
 wirecalc computes the resistance of the line, the voltage drop along it and\n\
 the voltage left at the load. The window's captions are in Russian.\n\
-wirecalc-cli computes the same from options or from CSV in batch.")
+wirecalc-cli computes the same from options or from CSV in batch, and sizes\n\
+cables. wirecalc-sizing sizes the cable of a circuit or of a whole cable\n\
+schedule in a window, shows every criterion and saves a report as PDF.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WIRECALC_HOMEPAGE})

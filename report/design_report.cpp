@@ -295,13 +295,20 @@ Document Start(std::string_view title, const ReportFacts& facts)
     return Document{std::string(title), {facts.program, "date: " + facts.date}, {}};
 }
 
-// The input labels of every circuit, in the order first given.
+// The inputs the summary shows: what feeds a circuit, its load and its
+// route. The rest stand on each circuit's page, so that the table keeps its
+// words whole on a printed page.
+constexpr std::array<std::string_view, 10> kSummaryInputs = {"from", "length", "voltage", "phases", "current", "power",
+    "section", "installation", "protective_device", "max_drop"};
+
+// The summary's input labels that some circuit gives, in the order first given.
 std::vector<std::string> InputLabels(std::span<const Circuit> circuits)
 {
     std::vector<std::string> labels;
     for (const Circuit& circuit : circuits) {
         for (const InputText& input : circuit.inputs) {
-            if (std::ranges::find(labels, input.label) == labels.end())
+            if (std::ranges::find(kSummaryInputs, input.label) != kSummaryInputs.end() &&
+                std::ranges::find(labels, input.label) == labels.end())
                 labels.push_back(input.label);
         }
     }
@@ -337,8 +344,10 @@ Page SummaryPage(std::span<const Circuit> circuits, const Figures& figures)
         }
         table.rows.push_back(std::move(row));
     }
-    const std::string count = std::to_string(circuits.size()) + " circuits, " + std::to_string(failed) +
-        (failed == 1 ? " fails" : " fail") + "; a page for each follows.";
+    const bool one = circuits.size() == 1;
+    const std::string count = std::to_string(circuits.size()) + (one ? " circuit, " : " circuits, ") +
+        std::to_string(failed) + (failed == 1 ? " fails" : " fail") +
+        (one ? "; a page follows." : "; a page for each follows.");
     return Page{"Summary", {Section{"The schedule", {Paragraph{count}, std::move(table)}}}};
 }
 

@@ -34,6 +34,7 @@ SKIPPED = {
     "*.supp": "tool settings, not source",
     "ui/window/window_title.txt": "one line of data: the build and the tests read the whole file as the title",
     "sizing/data/*.csv": "the standard's tables, copied byte for byte; CSV has no comments (sizing/data/README.md)",
+    "docs/examples/*.csv": "a schedule as users keep one: a comment line would be a row to the batch and the window",
 }
 
 # Comment syntax by file name; a file with a "#!" line takes "#".

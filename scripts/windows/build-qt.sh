@@ -14,7 +14,7 @@ toolchain=$here/mingw-w64-x86_64.cmake
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 
-# Only what the window, the CLI and their tests use: Core, Gui, Widgets and
+# Only what the two windows, the CLI and their tests use: Core, Gui, Widgets and
 # Test, the windows and offscreen platform plug-ins and the native styles,
 # optimised for size, every function in a section of its own (Qt does that
 # for a static build) for the programs' --gc-sections link. No link-time
@@ -29,36 +29,45 @@ upstream=${version%%+*}
 # compatibility file includes the tool bar unguarded), FreeType (the
 # offscreen plug-in's font database) and direct2d (Gui's DirectWrite font
 # database, which the windows plug-in uses); direct2d1_1 goes, and with it
-# the second, Direct2D platform plug-in.
+# the second, Direct2D platform plug-in. The sizing window needs the undo
+# stack, the file dialog with its file system model, the PDF writer and the
+# CSS of the report's HTML; the widget dialog's completer and the MIME types
+# stay out (the windows plug-in's native dialog uses neither). The file
+# dialog reaches every program with a dialog (QDialog looks it up) and the
+# CSS every one with rich text, the calculator too: 334 KiB of its 11.1 MiB.
 # Bundled third-party libraries only (the dfsg repack has no wintab, and
 # Debian's cross patch turns the Android deployment tool on).
 options=(
   -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
-  -optimize-size
+  -optimize-size -feature-relocatable
   -nomake examples -nomake tests
   -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng -no-libjpeg
   -no-icu -no-fontconfig -no-dbus -no-opengl
   -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent -no-feature-xml
   -no-feature-tabletevent -no-feature-androiddeployqt -no-feature-vulkan
   -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-imageformat_ppm -no-feature-imageformat_xbm
-  -no-feature-movie -no-feature-pdf -no-feature-textodfwriter
+  -no-feature-movie -no-feature-textodfwriter
   -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
   -no-feature-systemtrayicon -no-feature-sessionmanager
-  -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
+  -no-feature-undogroup -no-feature-undoview
   -no-feature-style-stylesheet
   -no-feature-calendarwidget -no-feature-colordialog -no-feature-columnview -no-feature-commandlinkbutton
   -no-feature-datawidgetmapper -no-feature-datetimeedit -no-feature-dial -no-feature-errormessage
-  -no-feature-filedialog -no-feature-fontcombobox -no-feature-fontdialog -no-feature-graphicsview
+  -no-feature-fontcombobox -no-feature-fontdialog -no-feature-graphicsview
   -no-feature-keysequenceedit -no-feature-lcdnumber -no-feature-mdiarea
   -no-feature-progressdialog -no-feature-splashscreen -no-feature-syntaxhighlighter
   -no-feature-textbrowser -no-feature-toolbox -no-feature-wizard
   -no-feature-tablewidget -no-feature-treewidget -no-feature-listwidget
   -no-feature-dockwidget
-  -no-feature-filesystemmodel -no-feature-fscompleter -no-feature-style-fusion -no-feature-cssparser
+  -no-feature-fscompleter -no-feature-style-fusion
   -no-feature-mimetype -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
   -no-feature-direct2d1_1
 )
-build_cache_open qt "$build_cache_dir/qt-$upstream-windows-$(build_cache_key "$toolchain" "$version" "${options[@]}")"
+# Relocatable, QtCore keeps no install prefix; and the few messages that
+# name their source file (__FILE__) name it from the source folder down, so
+# that the programs hold no path of this machine's cache.
+file_names='-fmacro-prefix-map=WORK/='
+build_cache_open qt "$build_cache_dir/qt-$upstream-windows-$(build_cache_key "$toolchain" "$version" "${options[@]}" "$file_names")"
 prefix=$build_cache_prefix work=$build_cache_work
 echo "build-qt: building Qt $upstream for Windows into $prefix" >&2
 
@@ -96,6 +105,7 @@ mkdir -p "$work/build"
 cd "$work/build"
 "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_C_FLAGS="${file_names/WORK/$work}" -DCMAKE_CXX_FLAGS="${file_names/WORK/$work}" \
   -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" >&2
 started=$SECONDS
 cmake --build . --parallel "$(nproc)" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds wirecalc for 64-bit Windows and, with --test, runs its tests
-# under Wine; with --programs it builds the two programs only, no tests.
+# under Wine; with --programs it builds the three programs only, no tests.
 # Installs what it needs from Debian; GoogleTest and the static Qt are built
 # once per machine and cached. With --werror, a compiler warning fails the
 # build (as ./test asks).
@@ -14,7 +14,7 @@ test=no werror=OFF build_dir=build/windows targets=() testing=ON
 for argument in "$@"; do
   case $argument in
     --test) test=yes ;;
-    --programs) targets=(--target wirecalc wirecalc-cli) testing=OFF ;;
+    --programs) targets=(--target wirecalc wirecalc-cli wirecalc-sizing) testing=OFF ;;
     --werror) werror=ON ;;
     -*) echo "build.sh: unknown option $argument" >&2; exit 2 ;;
     *) build_dir=$argument ;;

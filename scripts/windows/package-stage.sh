@@ -25,7 +25,7 @@ export SOURCE_DATE_EPOCH=$source_date_epoch TZ=UTC
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cmake --install "$build_dir" --prefix "$stage" >/dev/null
-for program in wirecalc.exe wirecalc-cli.exe; do
+for program in wirecalc.exe wirecalc-sizing.exe wirecalc-cli.exe; do
   [ -f "$stage/$program" ] || { echo "$(basename "$0"): the build has no $program" >&2; exit 1; }
 done
 
@@ -35,7 +35,7 @@ else
   echo "$(basename "$0"): no certificate given (WIRECALC_SIGN_PKCS12): the programs and the package stay unsigned" >&2
   sign_files() { :; }
 fi
-sign_files "$stage/wirecalc.exe" "$stage/wirecalc-cli.exe"
+sign_files "$stage/wirecalc.exe" "$stage/wirecalc-sizing.exe" "$stage/wirecalc-cli.exe"
 
 date_files() {  # folder
   chmod -R u=rwX,go=rX "$1"

@@ -3,7 +3,8 @@
 # Installs the build into a scratch root and renders each installed manual
 # page at 80 columns: groff must not warn, each page must be there, the
 # window's page must list every error message the calculation can give, and
-# apropos must find wirecalc-cli by cable sizing.
+# apropos must find wirecalc-cli by cable sizing and wirecalc-sizing by the
+# cable schedule.
 # Usage: man_pages_render.sh CMAKE BUILD_DIR SOURCE_DIR
 set -euo pipefail
 cmake=$1 build=$2 source=$3
@@ -12,7 +13,7 @@ trap 'rm -rf "$root"' EXIT
 DESTDIR=$root "$cmake" --install "$build" --prefix /usr >/dev/null
 failures=0
 
-for program in wirecalc wirecalc-cli; do
+for program in wirecalc wirecalc-cli wirecalc-sizing; do
   page=$root/usr/share/man/man1/$program.1.gz
   [ -f "$page" ] || { echo "FAIL: no manual page $program.1.gz"; failures=$((failures + 1)); continue; }
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$root/$program.txt") ||
@@ -26,6 +27,11 @@ whatis=$(lexgrog "$root/usr/share/man/man1/wirecalc-cli.1.gz" 2>&1) ||
   { echo "FAIL: lexgrog cannot read the NAME line of wirecalc-cli.1.gz: $whatis"; failures=$((failures + 1)); }
 grep -qi "cable sizing" <<<"$whatis" ||
   { echo "FAIL: wirecalc-cli.1.gz's NAME line does not say cable sizing: $whatis"; failures=$((failures + 1)); }
+# apropos finds the sizing window by the cable schedule as well.
+whatis=$(lexgrog "$root/usr/share/man/man1/wirecalc-sizing.1.gz" 2>&1) ||
+  { echo "FAIL: lexgrog cannot read the NAME line of wirecalc-sizing.1.gz: $whatis"; failures=$((failures + 1)); }
+grep -qi "cable schedule" <<<"$whatis" ||
+  { echo "FAIL: wirecalc-sizing.1.gz's NAME line does not say cable schedule: $whatis"; failures=$((failures + 1)); }
 # The messages as the error header writes them; none found means the header
 # changed its form, not that there is nothing to explain.
 messages=$(grep -oP 'FloatError\("\K[^"]+' "$source/calc/float_errors.h") ||

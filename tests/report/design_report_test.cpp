@@ -378,6 +378,24 @@ TEST(ScheduleReportTest, SummaryFirstThenAPagePerRow)
     EXPECT_NE(text.find("## Not computed\nline 3: current: " + kHostile), std::string::npos) << text;
 }
 
+// The summary names a circuit's feed, load and route; the device's details
+// and the earthing stand on the circuit's own page only.
+TEST(ScheduleReportTest, SummaryKeepsToTheLoadAndTheRoute)
+{
+    const std::vector<Circuit> rows = {{"K1",
+        {{"from", "DB1"}, {"length", "10"}, {"current", "20"}, {"curve", "B"}, {"earthing", "TN"}, {"max_drop", "3"}},
+        Sized(FuseOnWall())}};
+    const Document document = ScheduleReport(rows, kFacts);
+    const std::string summary = TextOf({document.title, {}, {document.pages[0]}});
+    EXPECT_NE(summary.find("1 circuit, 0 fail; a page follows.\nK1 | DB1 | 10 | 20 | 3 | 4.000 mm² | the capacity"),
+        std::string::npos)
+        << summary;
+    EXPECT_EQ(summary.find("TN"), std::string::npos) << summary;
+    const std::string page = TextOf({document.title, {}, {document.pages[1]}});
+    EXPECT_NE(page.find("curve | B"), std::string::npos) << page;
+    EXPECT_NE(page.find("earthing | TN"), std::string::npos) << page;
+}
+
 TEST(ScheduleReportTest, HtmlEscapesEveryTextAndBreaksPages)
 {
     const std::string html = WriteHtml(ScheduleReport(ThreeRows(), kFacts));

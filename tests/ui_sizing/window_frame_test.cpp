@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -23,6 +24,7 @@
 
 using wirecalc::schedule::CircuitRow;
 using wirecalc::schedule::InputColumn;
+using wirecalc::ui::sizing::CircuitPage;
 using wirecalc::ui::sizing::SizingWindow;
 
 namespace {
@@ -173,11 +175,15 @@ void WindowFrameTest::saveThatFailsSaysWhy()
     SizingWindow window;
     window.show();
     Edit(window);
-    const QString unwritable = QStringLiteral("/proc/schedule.csv");  // no one may make a file there, root neither
+    // A file cannot stand under a file, for root neither, on any system.
+    QTemporaryFile plainFile;
+    QVERIFY(plainFile.open());
+    const QString unwritable = plainFile.fileName() + QStringLiteral("/schedule.csv");
     QVERIFY(!window.saveScheduleFile(unwritable));
     const QString message = window.statusBar()->currentMessage();
-    QVERIFY2(
-        message.startsWith(QStringLiteral("The schedule was not saved to /proc/schedule.csv: ")), qPrintable(message));
+    QVERIFY2(message.startsWith(
+                 QStringLiteral("The schedule was not saved to %1: ").arg(QDir::toNativeSeparators(unwritable))),
+        qPrintable(message));
     QVERIFY(window.isWindowModified());
     QVERIFY(window.scheduleFile().isEmpty());
 }
@@ -205,7 +211,7 @@ void WindowFrameTest::newStartsAfreshOnlyWhenAllowed()
     if (answer != QMessageBox::NoButton)
         guard_.expect(Answer(QMessageBox::StandardButton(answer)));
     window.newSchedule();
-    QCOMPARE(window.circuitPage()->row(), fresh ? CircuitRow{} : KitchenRing());
+    QCOMPARE(window.circuitPage()->row(), fresh ? CircuitPage::NewCircuit() : KitchenRing());
     QCOMPARE(window.schedulePage()->undoStack()->count(), fresh ? 0 : 1);
     QCOMPARE(window.isWindowModified(), !fresh);
     QCOMPARE(window.windowTitle(), QStringLiteral("Untitled[*] — wirecalc-sizing"));

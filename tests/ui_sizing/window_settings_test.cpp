@@ -46,7 +46,7 @@ private slots:
     void nextRunStartsWhereThisOneEnded();
     void aScheduleThatNoLongerOpensIsLetGo_data();
     void aScheduleThatNoLongerOpensIsLetGo();
-    void firstRunStartsEmpty();
+    void firstRunStartsWithANewCircuit();
     void savedScheduleReopensWithItsName();
 
 private:
@@ -119,10 +119,17 @@ void WindowSettingsTest::aScheduleThatNoLongerOpensIsLetGo()
     QCOMPARE(window.circuitPage()->row()[InputColumn::Length], "25");
 }
 
-void WindowSettingsTest::firstRunStartsEmpty()
+void WindowSettingsTest::firstRunStartsWithANewCircuit()
 {
     SizingWindow window;
-    QCOMPARE(window.circuitPage()->row(), CircuitRow{});
+    // Single phase at 230 V, copper in PVC by method C, at most 3 % drop; the
+    // load and the length are the user's to give.
+    const CircuitRow& row = window.circuitPage()->row();
+    QCOMPARE(row[InputColumn::Voltage], std::string("230"));
+    QCOMPARE(row[InputColumn::Installation], std::string("C"));
+    QCOMPARE(row[InputColumn::MaxDrop], std::string("3"));
+    QVERIFY(row[InputColumn::Length].empty());
+    QVERIFY(row[InputColumn::Current].empty());
     QCOMPARE(Tabs(window)->currentIndex(), 0);
     QVERIFY(window.scheduleFile().isEmpty());
 }

@@ -109,14 +109,15 @@ folder_files() {  # folder
 }
 
 # Starts the Windows program `path` (a Windows path, as a shortcut names
-# it), waits until its window with the program's caption is mapped and
-# active, and closes it with Alt+F4; it must end with exit code 0.
-start_see_and_close() {  # windows path
-  local pid window
+# it), waits until its window with the caption `title` (a pattern; by
+# default the calculator's caption) is mapped and active, and closes it with
+# Alt+F4; it must end with exit code 0.
+start_see_and_close() {  # windows path [title]
+  local pid window title=${2:-$xsession_window_title}
   xsession_launch "$wine" "$1"
   pid=$xsession_program_pid
-  window=$(xsession_window_of "$pid" "$xsession_window_title") ||
-    fail "$1 showed no window titled $xsession_window_title"
+  window=$(xsession_window_of "$pid" "$title") ||
+    fail "$1 showed no window titled $title"
   xsession_close_program "$pid" "$window" || fail "$1 did not close cleanly on Alt+F4"
 }
 
@@ -149,14 +150,19 @@ registered_keys() {
   awk '/^HKEY_/ { key = $0 } $1 == "DisplayName" && $NF == "wirecalc" && NF == 3 { print key }' <<<"$listing"
 }
 
-# The Start-menu entry of a program installed for all users. (Wine's
-# Windows Installer puts an all-users shortcut in the user's Start menu;
-# Windows puts it in the Start menu of all users.)
-all_users_shortcut() {
-  local folder
+# The sizing window's caption names its schedule: any caption is its.
+readonly sizing_window_title='.+'
+readonly sizing_shortcut='wirecalc Cable Sizing.lnk'
+
+# The Start-menu entry `name` (by default the calculator's, wirecalc.lnk) of
+# a program installed for all users. (Wine's Windows Installer puts an
+# all-users shortcut in the user's Start menu; Windows puts it in the Start
+# menu of all users.)
+all_users_shortcut() {  # [name]
+  local folder name=${1:-wirecalc.lnk}
   for folder in "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
     "$(windows_to_unix "$(windows_variable APPDATA)")/Microsoft/Windows/Start Menu/Programs"; do
-    [ -f "$folder/wirecalc.lnk" ] && echo "$folder/wirecalc.lnk" && return 0
+    [ -f "$folder/$name" ] && echo "$folder/$name" && return 0
   done
   return 1
 }

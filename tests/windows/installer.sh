@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installer, silently, both ways a user installs:
 # - for all users (/S /AllUsers): into Program Files, registered under HKLM,
-#   a Start-menu entry for all users whose program shows its window and ends
-#   on Alt+F4 with exit code 0, the PATH left alone;
+#   a Start-menu entry for all users for each window program, whose program
+#   shows its window and ends on Alt+F4 with exit code 0, the PATH left
+#   alone;
 # - just for the current user, with wirecalc-cli on the PATH (/S /CurrentUser
 #   /AddToPath): into %LOCALAPPDATA%\Programs, registered under HKCU only,
 #   nothing in Program Files, the folder added to the user's PATH after what
@@ -19,7 +20,7 @@ wine=$1 make_installer=$2 build_dir=$3 version=$4
 
 installer=$("$make_installer" "$build_dir" "$xsession_scratch") || fail "make-installer.sh failed"
 install_session_start "$wine"
-shipped=$'LICENSE.txt\nUninstall.exe\nwirecalc-cli.exe\nwirecalc.exe'
+shipped=$'LICENSE.txt\nUninstall.exe\nwirecalc-cli.exe\nwirecalc-sizing.exe\nwirecalc.exe'
 
 # The installed-programs entry of an install into `folder` under `root`.
 check_entry() {  # root, folder (windows), folder (unix)
@@ -60,8 +61,14 @@ shortcut=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/wirecalc.ln
 target=$(shortcut_target "$shortcut")
 [ "$target" = 'C:\Program Files\wirecalc\wirecalc.exe' ] || fail "the Start-menu entry starts $target"
 start_see_and_close "$target"
+sizing=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/$sizing_shortcut
+[ -f "$sizing" ] || fail "no sizing Start-menu entry for all users"
+target=$(shortcut_target "$sizing")
+[ "$target" = 'C:\Program Files\wirecalc\wirecalc-sizing.exe' ] || fail "the sizing Start-menu entry starts $target"
+start_see_and_close "$target" "$sizing_window_title"
 run_uninstall_string "$(reg_value "HKLM\\$uninstall_key\\wirecalc" QuietUninstallString)" "$folder"
 [ -e "$shortcut" ] && fail "the Start-menu entry is still there"
+[ -e "$sizing" ] && fail "the sizing Start-menu entry is still there"
 expect_no_reg_key "HKLM\\$uninstall_key\\wirecalc" "the installed-programs entry is still there"
 
 # --- just for the current user, on the PATH ---
@@ -83,12 +90,17 @@ path_now=$(machine_path) || exit 1
 shortcut="$(windows_to_unix "$(windows_variable APPDATA)")/Microsoft/Windows/Start Menu/Programs/wirecalc.lnk"
 [ -f "$shortcut" ] || fail "no Start-menu entry for the user"
 [ "$(shortcut_target "$shortcut")" = "$windows_folder\\wirecalc.exe" ] || fail "the user's Start-menu entry starts $(shortcut_target "$shortcut")"
+sizing=$(dirname "$shortcut")/$sizing_shortcut
+[ -f "$sizing" ] || fail "no sizing Start-menu entry for the user"
+[ "$(shortcut_target "$sizing")" = "$windows_folder\\wirecalc-sizing.exe" ] ||
+  fail "the user's sizing Start-menu entry starts $(shortcut_target "$sizing")"
 cli=$(bounded "the installed wirecalc-cli --version" "$wine" "$folder/wirecalc-cli.exe" --version | tr -d '\r') ||
   fail "the installed wirecalc-cli failed"
 [ "$cli" = "wirecalc-cli $version" ] || fail "the installed wirecalc-cli --version: $cli"
 run_uninstall_string "$(reg_value "HKCU\\$uninstall_key\\wirecalc" QuietUninstallString)" "$folder"
 [ "$(reg_value 'HKCU\Environment' Path)" = "$user_path" ] || fail "the user's PATH after uninstalling: $(reg_value 'HKCU\Environment' Path)"
 [ -e "$shortcut" ] && fail "the user's Start-menu entry is still there"
+[ -e "$sizing" ] && fail "the user's sizing Start-menu entry is still there"
 expect_no_reg_key "HKCU\\$uninstall_key\\wirecalc" "the user's installed-programs entry is still there"
 
 # --- a PATH longer than the installer's strings stays whole ---

@@ -4,7 +4,9 @@
 # packed: two rounds of packing, the second at least two seconds after the
 # first began (the zip's times count in steps of two seconds), give the same
 # bytes, every file in the zip carries the time of the changelog's newest
-# entry, and none names the source or build folder.
+# entry, and none names the source or build folder, or the folder of the
+# static Qt's cache (its install and work folders), which differs from one
+# builder to another.
 # Usage: packages_deterministic.sh SCRIPTS_DIR BUILD_DIR SOURCE_DIR
 set -euo pipefail
 scripts=$1 build_dir=$2 source_dir=$3
@@ -51,9 +53,12 @@ if grep_lines -vF " $release " "$scratch/zip.files" >"$scratch/zip.undated"; the
 fi
 unzip -q "${zip[0]}" -d "$scratch/unpacked"
 build_dir=$(cd "$build_dir" && pwd)
-for folder in "$source_dir" "$build_dir"; do
+qt_config=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build_dir/CMakeCache.txt")
+qt_prefix=${qt_config%/lib/cmake/Qt6}
+[ -n "$qt_config" ] && [ "$qt_prefix" != "$qt_config" ] || { echo "no static Qt found in $build_dir/CMakeCache.txt"; exit 1; }
+for folder in "$source_dir" "$build_dir" "$qt_prefix"; do
   if grep_lines -r -l -a -F "$folder" "$scratch/unpacked" >"$scratch/naming"; then
     echo "files of the zip name $folder:"; cat "$scratch/naming"; exit 1
   fi
 done
-echo "$(echo $packages): the same bytes in two packs, the zip's files dated $release, no build path"
+echo "$(echo $packages): the same bytes in two packs, the zip's files dated $release, no build or Qt path"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The portable zip unpacks to one folder that holds the two programs, once
+# The portable zip unpacks to one folder that holds the three programs, once
 # each, and the licence, and its wirecalc-cli.exe runs there.
 # Usage: portable_zip_runs.sh MAKE_ZIP BUILD_DIR WINE VERSION
 set -euo pipefail
@@ -12,6 +12,7 @@ zip=$("$make_zip" "$build_dir" "$work/package" 2>/dev/null)
 listing=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)
 expected="wirecalc-$version-win64/LICENSE.txt
 wirecalc-$version-win64/wirecalc-cli.exe
+wirecalc-$version-win64/wirecalc-sizing.exe
 wirecalc-$version-win64/wirecalc.exe"
 [ "$listing" = "$expected" ] || { echo "the zip holds:"; echo "$listing"; exit 1; }
 unzip -q "$zip" -d "$work/unpacked"

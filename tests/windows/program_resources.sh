@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# wirecalc.exe starts without a console window (the GUI subsystem) and
-# carries the icon MAINICON (a 32 x 32 picture), which Explorer and the
-# Start menu show, and a version resource with the project's version.
-# Usage: program_resources.sh OBJDUMP WINDRES PROGRAM VERSION
+# A window program (wirecalc.exe, wirecalc-sizing.exe) starts without a
+# console window (the GUI subsystem) and carries its icon ICON (a 32 x 32
+# picture), which Explorer and the Start menu show, and a version resource
+# with the project's version and the program's file name.
+# Usage: program_resources.sh OBJDUMP WINDRES PROGRAM VERSION ICON
 set -uo pipefail
-objdump=$1 windres=$2 program=$3 version=$4
+objdump=$1 windres=$2 program=$3 version=$4 icon_name=$5
 status=0
 fail() { echo "$*"; status=1; }
 
@@ -13,11 +14,11 @@ subsystem=$("$objdump" -p "$program" | sed -n 's/^Subsystem[[:space:]]*//p')
 [[ $subsystem == *"(Windows GUI)"* ]] || fail "subsystem: $subsystem, not the Windows GUI"
 
 resources=$("$windres" -i "$program" -O rc 2>&1)
-icon=$(sed -n '/^"MAINICON" 14/,/^END/p' <<<"$resources")
-[ -n "$icon" ] || fail "no icon group MAINICON"
-grep -q '"\\040\\040' <<<"$icon" || fail "MAINICON has no 32 x 32 picture: $icon"
+icon=$(sed -n "/^\"$icon_name\" 14/,/^END/p" <<<"$resources")
+[ -n "$icon" ] || fail "no icon group $icon_name"
+grep -q '"\\040\\040' <<<"$icon" || fail "$icon_name has no 32 x 32 picture: $icon"
 for value in "FileVersion\", \"$version\"" "ProductVersion\", \"$version\"" \
-  "OriginalFilename\", \"wirecalc.exe\""; do
+  "OriginalFilename\", \"$(basename "$program")\""; do
   grep -qF "VALUE \"$value" <<<"$resources" || fail "no version value $value"
 done
 major=${version%%.*} rest=${version#*.}

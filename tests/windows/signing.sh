@@ -43,8 +43,9 @@ install_session_start "$wine"
 bounded "the signed installer /S /CurrentUser" "$wine" "$installer" /S /CurrentUser || fail "the signed installer failed"
 installed=$user_folder/Programs/wirecalc
 
-signed_files=("$installer" "$msi" "$installed/Uninstall.exe" "$installed/wirecalc.exe" "$installed/wirecalc-cli.exe"
-  "$(find "$out/zip" -name wirecalc.exe)" "$(find "$out/zip" -name wirecalc-cli.exe)")
+signed_files=("$installer" "$msi" "$installed/Uninstall.exe" "$installed/wirecalc.exe" "$installed/wirecalc-sizing.exe"
+  "$installed/wirecalc-cli.exe" "$(find "$out/zip" -name wirecalc.exe)" "$(find "$out/zip" -name wirecalc-sizing.exe)"
+  "$(find "$out/zip" -name wirecalc-cli.exe)")
 for file in "${signed_files[@]}"; do
   [ -f "$file" ] || fail "no file $file"
   osslsigncode verify -CAfile "$work/certificate.pem" -in "$file" >"$work/verify.log" 2>&1 ||

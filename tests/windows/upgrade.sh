@@ -49,7 +49,7 @@ folder=$user_folder/Programs/wirecalc
   fail "after the upgrade the entry says $(reg_value "$user_key" DisplayVersion)"
 expect_no_reg_key "HKLM\\$uninstall_key\\wirecalc" "the upgrade made a second entry, for all users"
 [ -e "$drive_c/Program Files/wirecalc" ] && fail "the upgrade installed into Program Files besides"
-[ "$(folder_files "$folder")" = $'LICENSE.txt\nUninstall.exe\nwirecalc-cli.exe\nwirecalc.exe' ] ||
+[ "$(folder_files "$folder")" = $'LICENSE.txt\nUninstall.exe\nwirecalc-cli.exe\nwirecalc-sizing.exe\nwirecalc.exe' ] ||
   fail "after the upgrade: $(folder_files "$folder" | tr '\n' ' ')"
 [ "$(cli_version "$folder")" = "wirecalc-cli $version" ] || fail "after the upgrade wirecalc-cli is $(cli_version "$folder")"
 run_uninstall_string "$(reg_value "$user_key" QuietUninstallString)" "$folder"

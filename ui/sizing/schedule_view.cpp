@@ -39,6 +39,15 @@ ScheduleView::ScheduleView(QWidget* parent) : QTableView(parent)
     });
 }
 
+void ScheduleView::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    int place = kFirstInputColumn;
+    for (const int column :
+        {ColumnOf(schedule::ResultField::ChosenSection), ColumnOf(schedule::ResultField::LimitedBy), kErrorColumn})
+        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(column), place++);
+}
+
 std::vector<int> ScheduleView::chosenRows() const
 {
     std::vector<int> rows;

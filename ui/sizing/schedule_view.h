@@ -16,6 +16,11 @@ class ScheduleView : public QTableView {
 public:
     explicit ScheduleView(QWidget* parent = nullptr);
 
+    // Shows the answers first: after the name and the feed stand the
+    // section chosen, what limited it and the error, then the inputs and
+    // the other results; the model's columns keep the batch's order.
+    void setModel(QAbstractItemModel* model) override;
+
     // The rows with a selected cell, top to bottom; else the current row.
     std::vector<int> chosenRows() const;
 

@@ -74,7 +74,7 @@ void SizingWindow::newSchedule()
     if (!settleUnsavedChanges())
         return;
     schedule_->clear();
-    circuit_->setRow({});
+    circuit_->setRow(CircuitPage::NewCircuit());
     setScheduleFile({});
     statusBar()->clearMessage();
 }
@@ -205,7 +205,8 @@ void SizingWindow::restoreSettings()
         restoreGeometry(saved.geometry);
     else  // the first run: the size the tabs ask for, within the screen
         resize(sizeHint().boundedTo(screen()->availableSize() * 0.9));
-    circuit_->setRow(saved.circuit);
+    // No circuit kept (the first run) is a new one, as File > New makes.
+    circuit_->setRow(saved.circuit == schedule::CircuitRow{} ? CircuitPage::NewCircuit() : saved.circuit);
     // A file moved or spoilt since is let go without a word: the user did
     // not ask for it in this run.
     if (!saved.scheduleFile.isEmpty()) {
