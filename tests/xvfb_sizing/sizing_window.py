@@ -23,7 +23,7 @@ OPERABLE = {"text", "combo box", "push button", "check box", "radio button", "sp
 @dataclass
 class Node:
     """One accessible object, read once, with its place in the tree (the
-    indices from the window down), which names it for as long as the tree
+    indices from the program down), which names it for as long as the tree
     stands."""
     path: tuple
     role: str
@@ -89,13 +89,13 @@ def window():
     raise SystemExit(f"no accessible window whose title ends in {TITLE_END!r} for process {pid}")
 
 
-def focused(frame):
+def focused(root):
     """The control that has the keyboard focus: the deepest focused object
     that can take the focus. Others report focus beside it: the containers
     it stands for (a tab widget for its tab bar, a combo box for its text
     field), a scroll area's viewport for the scroll area, the current page
     tab, and a table's current cell while the table has no focus."""
-    found = {node.path: node for node in walk(frame)
+    found = {node.path: node for node in walk(root)
              if {"focused", "focusable"} <= node.states and node.role != "page tab"}
     found = [node for node in found.values() if node.role != "table cell" or node.path[:-1] in found]
     return max(found, key=lambda node: len(node.path)) if found else None
@@ -163,9 +163,9 @@ def section_name(cell):
     return cell.rstrip("0").rstrip(".") + " mm²"
 
 
-def read_path(frame, path):
+def read_path(root, path):
     """The object at this place in the tree, read again."""
-    acc = frame
+    acc = root
     for index in path:
         acc = acc.getChildAtIndex(index)
     return read(acc, path)
