@@ -125,6 +125,8 @@ int main(int argc, char** argv)
             QWidget* widget = maker == Makers().end() ? new QWidget : maker->second(text);
             if (parent < 0)
                 window.setCentralWidget(widget);
+            else if (auto* scroll = qobject_cast<QScrollArea*>(made.at(parent)))
+                scroll->setWidget(widget);
             else
                 widget->setParent(qobject_cast<QWidget*>(made.at(parent)));
             widget->setGeometry(bounds);

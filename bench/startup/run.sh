@@ -26,29 +26,10 @@ cmake --build "$helpers" -j "$(nproc)" >/dev/null
 . bench/startup/private_display.sh
 export HOME=$scratch
 
-declare -A times processors memories
 names=(wirecalc minimal xcalc)
-declare -A commands=([wirecalc]=$program [minimal]=$helpers/minimal_window [xcalc]=xcalc)
-for name in "${names[@]}"; do "$helpers/map_timer" "${commands[$name]}" >/dev/null; done  # warm the caches
-for round in $(seq "$rounds"); do
-  for name in "${names[@]}"; do
-    read -r micros processor kib < <("$helpers/map_timer" "${commands[$name]}")
-    times[$name]+="$micros "
-    processors[$name]+="$processor "
-    memories[$name]+="$kib "
-  done
-done
-
-median() { tr ' ' '\n' | grep . | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-declare -A time_median processor_median memory_median
-printf '%-9s %16s %20s %14s\n' program "time to map, ms" "processor time, ms" "peak RSS, MiB"
-for name in "${names[@]}"; do
-  time_median[$name]=$(median <<<"${times[$name]}")
-  processor_median[$name]=$(median <<<"${processors[$name]}")
-  memory_median[$name]=$(median <<<"${memories[$name]}")
-  awk -v n="$name" -v t="${time_median[$name]}" -v p="${processor_median[$name]}" -v m="${memory_median[$name]}" \
-    'BEGIN {printf "%-9s %16.1f %20.1f %14.1f\n", n, t / 1000, p / 1000, m / 1024}'
-done
+command_wirecalc=("$program") command_minimal=("$helpers/minimal_window") command_xcalc=(xcalc)
+. bench/startup/rounds.sh
+startup_rounds
 awk -v w="${time_median[wirecalc]}" -v q="${time_median[minimal]}" -v x="${time_median[xcalc]}" \
     -v wp="${processor_median[wirecalc]}" -v qp="${processor_median[minimal]}" -v xp="${processor_median[xcalc]}" \
     -v wm="${memory_median[wirecalc]}" -v qm="${memory_median[minimal]}" -v xm="${memory_median[xcalc]}" -v r="$rounds" 'BEGIN {

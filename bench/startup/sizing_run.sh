@@ -26,31 +26,11 @@ mkdir -p "$HOME"
 QT_QPA_PLATFORM=offscreen "$root/build/release/bench/sizing_widget_tree" >"$scratch/widgets.tsv" 2>/dev/null
 echo "the bare replica builds $(($(wc -l <"$scratch/widgets.tsv") - 1)) widgets, menus and entries"
 
-declare -A times processors memories
 names=(sizing bare)
-declare -A commands=([sizing]="$program" [bare]="$helpers/bare_window $scratch/widgets.tsv")
-fresh_home() { rm -rf "$HOME" && mkdir -p "$HOME"; }
-for name in "${names[@]}"; do fresh_home; "$helpers/map_timer" ${commands[$name]} >/dev/null; done  # warm the caches
-for round in $(seq "$rounds"); do
-  for name in "${names[@]}"; do
-    fresh_home
-    read -r micros processor kib < <("$helpers/map_timer" ${commands[$name]})
-    times[$name]+="$micros "
-    processors[$name]+="$processor "
-    memories[$name]+="$kib "
-  done
-done
-
-median() { tr ' ' '\n' | grep . | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-declare -A time_median processor_median memory_median
-printf '%-9s %16s %20s %14s\n' program "time to map, ms" "processor time, ms" "peak RSS, MiB"
-for name in "${names[@]}"; do
-  time_median[$name]=$(median <<<"${times[$name]}")
-  processor_median[$name]=$(median <<<"${processors[$name]}")
-  memory_median[$name]=$(median <<<"${memories[$name]}")
-  awk -v n="$name" -v t="${time_median[$name]}" -v p="${processor_median[$name]}" -v m="${memory_median[$name]}" \
-    'BEGIN {printf "%-9s %16.1f %20.1f %14.1f\n", n, t / 1000, p / 1000, m / 1024}'
-done
+command_sizing=("$program") command_bare=("$helpers/bare_window" "$scratch/widgets.tsv")
+before_start() { rm -rf "$HOME" && mkdir -p "$HOME"; }  # no settings of the round before
+. bench/startup/rounds.sh
+startup_rounds
 awk -v s="${time_median[sizing]}" -v b="${time_median[bare]}" -v sp="${processor_median[sizing]}" \
     -v bp="${processor_median[bare]}" -v sm="${memory_median[sizing]}" -v bm="${memory_median[bare]}" -v r="$rounds" 'BEGIN {
   printf "medians of %d rounds\n", r

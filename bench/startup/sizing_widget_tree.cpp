@@ -5,7 +5,8 @@
 //   <kind> TAB <parent's line> TAB <x,y,w,h> TAB <text>
 // Lines count from 0 after the first, the window's own; parent -1 is the
 // window. Kinds are Qt's own class names; a tab page is "page" with its
-// tab's text, a menu "menu" and its entries "action".
+// tab's text, a menu "menu" and its entries "action"; a scroll area's
+// content is its child.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -17,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -95,6 +97,12 @@ public:
             const int line = count_;
             Line(QtKind(sub), parent, sub->geometry(), TextOf(sub));
             Widgets(sub, line);
+            // A scroll area's content stands in its viewport, an inner part.
+            if (const auto* scroll = qobject_cast<const QScrollArea*>(sub); scroll && scroll->widget()) {
+                const int content = count_;
+                Line(QtKind(scroll->widget()), line, scroll->widget()->geometry(), TextOf(scroll->widget()));
+                Widgets(scroll->widget(), content);
+            }
         }
     }
 

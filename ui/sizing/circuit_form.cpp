@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPolygonF>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -42,6 +44,26 @@ bool Buried(const CircuitRow& row)
 // keeps dark text readable.
 const QColor kMarkedBase(0xff, 0xe0, 0xe0);
 const QColor kMarkedText(0xb0, 0x00, 0x20);
+
+// A warning triangle in the marked colour with a white "!", `size` pixels
+// square: painted, as the style's own icon is looked up in the icon
+// themes' folders, a tenth of the window's start.
+QPixmap WarningMark(int size, qreal pixelRatio)
+{
+    QPixmap mark(QSize(size, size) * pixelRatio);
+    mark.setDevicePixelRatio(pixelRatio);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMarkedText);
+    painter.drawPolygon(QPolygonF({QPointF(s / 2, 0.5), QPointF(s - 0.5, s - 0.5), QPointF(0.5, s - 0.5)}));
+    painter.setPen(QPen(Qt::white, s / 8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(s / 2, s * 0.38), QPointF(s / 2, s * 0.66));
+    painter.drawPoint(QPointF(s / 2, s * 0.82));
+    return mark;
+}
 
 // The standard series of rated currents of breakers and fuses, A.
 constexpr std::array<std::string_view, 20> kRatedSeries = {"6", "10", "13", "16", "20", "25", "32", "40", "50", "63",
@@ -248,8 +270,9 @@ CircuitForm::Field& CircuitForm::addField(QWidget* box, const char* label, QWidg
     auto* errorLayout = new QHBoxLayout(field->errorRow);
     errorLayout->setContentsMargins(0, 0, 0, 0);
     auto* icon = new QLabel;
-    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
+    if (warningMark_.isNull())
+        warningMark_ = WarningMark(style()->pixelMetric(QStyle::PM_SmallIconSize), devicePixelRatioF());
+    icon->setPixmap(warningMark_);
     icon->setAlignment(Qt::AlignTop);
     field->errorText = new QLabel;
     field->errorText->setWordWrap(true);

@@ -5,6 +5,7 @@
 // It holds the circuit as a schedule row, each field's text in
 // wirecalc-cli's spelling in the column the tool reads it from; numbers are
 // typed with the user's separators.
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -109,6 +110,8 @@ private:
     LocaleSeparators separators_;
     schedule::CircuitRow row_;
     std::vector<std::unique_ptr<Field>> fields_;
+    // The mark beside a refused field's reason, painted once for every field.
+    QPixmap warningMark_;
     bool showing_ = false;  // texts are being shown, not typed
     QComboBox* device_ = nullptr;
     int shownDevice_ = 0;  // the device as shown for the row's columns

@@ -205,8 +205,10 @@ void SizingWindow::restoreSettings()
         restoreGeometry(saved.geometry);
     else  // the first run: the size the tabs ask for, within the screen
         resize(sizeHint().boundedTo(screen()->availableSize() * 0.9));
-    // No circuit kept (the first run) is a new one, as File > New makes.
-    circuit_->setRow(saved.circuit == schedule::CircuitRow{} ? CircuitPage::NewCircuit() : saved.circuit);
+    // No circuit kept (the first run): the page's new one stays, as File >
+    // New makes it.
+    if (saved.circuit != schedule::CircuitRow{})
+        circuit_->setRow(saved.circuit);
     // A file moved or spoilt since is let go without a word: the user did
     // not ask for it in this run.
     if (!saved.scheduleFile.isEmpty()) {
