@@ -346,6 +346,8 @@ CircuitForm::Field& CircuitForm::addNumberChoice(
     field.kind = EditorKind::NumberChoice;
     field.combo = combo;
     field.line = combo->lineEdit();
+    // The text field is a Tab stop of its own: a reader names it as the box.
+    field.line->setAccessibleName(combo->accessibleName());
     field.choices = std::move(choices);
     connect(field.line, &QLineEdit::textEdited, this, &CircuitForm::userEdited);
     connect(combo, &QComboBox::activated, this, &CircuitForm::userEdited);

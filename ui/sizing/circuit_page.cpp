@@ -78,6 +78,7 @@ CircuitPage::CircuitPage(QWidget* parent)
     formArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     formArea->setMinimumWidth(form_->sizeHint().width() + 24);
     formArea->setFrameShape(QFrame::NoFrame);
+    formArea->setAccessibleName(tr("Circuit"));
 
     decisionView_->setModel(decisions_);
     decisionCaption_->setWordWrap(true);
@@ -97,6 +98,7 @@ CircuitPage::CircuitPage(QWidget* parent)
     resultsArea->setWidget(results_);
     resultsArea->setWidgetResizable(true);
     resultsArea->setFrameShape(QFrame::NoFrame);
+    resultsArea->setAccessibleName(tr("Results"));
     auto* right = new QSplitter(Qt::Vertical);
     right->addWidget(resultsArea);
     right->addWidget(decisionPane);

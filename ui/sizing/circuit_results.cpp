@@ -94,7 +94,8 @@ CircuitResults::CircuitResults(QWidget* parent) : QWidget(parent)
     large.setBold(true);
     section_->setFont(large);
     section_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    section_->setAccessibleName(tr("Section"));
+    // A reader speaks the section itself as the label's name, then this.
+    section_->setAccessibleDescription(tr("The cable's section"));
     limitedBy_ = new QLabel(this);
     limitedBy_->setObjectName(QStringLiteral("limitedBy"));
     QFont emphasised = limitedBy_->font();
@@ -181,6 +182,11 @@ void CircuitResults::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void CircuitResults::showSection(const QString& text)
+{
+    section_->setText(text);
+}
+
 void CircuitResults::setStatus(const QString& text, std::optional<bool> sound)
 {
     status_->setText(text);
@@ -216,7 +222,7 @@ void CircuitResults::showUnchecked(CriterionRow which, const QString& what)
 
 void CircuitResults::showTypingError(const QString& field, const QString& reason)
 {
-    section_->setText(QStringLiteral("—"));
+    showSection(QStringLiteral("—"));
     limitedBy_->clear();
     line_->clear();
     clearRows();
@@ -225,7 +231,7 @@ void CircuitResults::showTypingError(const QString& field, const QString& reason
 
 void CircuitResults::showNotSized(const QString& reason)
 {
-    section_->setText(QStringLiteral("—"));
+    showSection(QStringLiteral("—"));
     limitedBy_->clear();
     line_->clear();
     clearRows();
@@ -244,7 +250,7 @@ void CircuitResults::showOutcome(
     }
     if (const auto* failed = std::get_if<schedule::CalculationFailed>(&outcome)) {
         clearRows();
-        section_->setText(QStringLiteral("—"));
+        showSection(QStringLiteral("—"));
         limitedBy_->clear();
         line_->clear();
         setStatus(tr("Cannot be sized: %1").arg(Text(failed->message)), false);
@@ -256,9 +262,9 @@ void CircuitResults::showOutcome(
     const auto cell = [&](ResultField field) { return Text(cells[field]); };
 
     if (results.nominal && (results.chosen || results.nominal->taking == wirecalc::sizing::SectionTaking::Nominal)) {
-        section_->setText(SectionName(results.nominal->index, results.parallel, separators));
+        showSection(SectionName(results.nominal->index, results.parallel, separators));
     } else {
-        section_->setText(Figure(results.sectionArea, separators) + QStringLiteral(" mm²"));
+        showSection(Figure(results.sectionArea, separators) + QStringLiteral(" mm²"));
     }
     if (!results.chosen) {
         limitedBy_->setText(tr("The section is given: it is checked, not chosen."));

@@ -59,6 +59,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The section in large type ("4 mm²", "2 × 185 mm²", "—").
+    void showSection(const QString& text);
     // The texts' heights are fixed, their lines wrapped within them, so that
     // a new text repaints its label and lays out nothing.
     void placeChildren();

@@ -512,6 +512,14 @@
         <source>The candidates are shown once the circuit can be sized.</source>
         <translation>Кандидаты появятся, когда цепь можно будет рассчитать.</translation>
     </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Цепь</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
 </context>
 <context>
     <name>wirecalc::ui::sizing::CircuitResults</name>
@@ -636,8 +644,8 @@
         <translation>Таблица 54.2</translation>
     </message>
     <message>
-        <source>Section</source>
-        <translation>Сечение</translation>
+        <source>The cable&apos;s section</source>
+        <translation>Сечение кабеля</translation>
     </message>
 </context>
 <context>
