@@ -147,7 +147,12 @@ private slots:
         }
     }
 
-    void cleanup() { QVERIFY(!guard_.sawDialog()); }
+    void cleanup()
+    {
+        const bool settled = guard_.settled();
+        guard_.reset();
+        QVERIFY2(settled, "a box opened");
+    }
 
     void sameFigures_data()
     {
@@ -242,7 +247,7 @@ private slots:
     }
 
 private:
-    DialogGuard guard_;
+    BoxGuard guard_;
     std::vector<std::map<QString, QString>> outputs_;
 };
 

@@ -12,7 +12,12 @@ using ui::sizing::CircuitPage;
 class CircuitDecisionTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QVERIFY(!guard_.sawDialog()); }
+    void cleanup()
+    {
+        const bool settled = guard_.settled();
+        guard_.reset();
+        QVERIFY2(settled, "a box opened");
+    }
 
     // 20 A over 10 m at 230 V, copper PVC on a wall (method C), drop at most
     // 3 %. IEC 60364-5-52 Table B.52.4, two loaded conductors: 1.5 mm² 19.5 A,
@@ -60,7 +65,7 @@ private slots:
     }
 
 private:
-    DialogGuard guard_;
+    BoxGuard guard_;
 };
 
 }  // namespace wirecalc::test

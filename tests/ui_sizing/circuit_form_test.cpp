@@ -35,7 +35,12 @@ Column ColumnNamed(const QString& name)
 class CircuitFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QVERIFY(!guard_.sawDialog()); }
+    void cleanup()
+    {
+        const bool settled = guard_.settled();
+        guard_.reset();
+        QVERIFY2(settled, "a box opened");
+    }
 
     // Each case types one text into a field of the start circuit.
     void typedText_data()
@@ -278,7 +283,7 @@ private slots:
     }
 
 private:
-    DialogGuard guard_;
+    BoxGuard guard_;
 };
 
 }  // namespace wirecalc::test

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the circuit tab's tests share: a guard that fails a test when any
-// dialog or message box opens, and typing and choosing in the form as a user
-// does.
+// What the circuit tab's tests share: the guard against boxes, and typing
+// and choosing in the form as a user does.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -13,39 +12,9 @@
 #include "schedule/circuit_row.h"
 #include "ui/sizing/circuit_form.h"
 #include "ui/sizing/circuit_page.h"
+#include "ui_sizing/box_guard.h"
 
 namespace wirecalc::test {
-
-// Watches for a modal window while the test runs (a box's own event loop
-// would block the test) and for any dialog left open at its end.
-class DialogGuard {
-public:
-    DialogGuard()
-    {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen_ = true;
-                modal->close();
-            }
-        });
-        timer_.start();
-    }
-
-    // A dialog opened since the last call.
-    bool sawDialog()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && qobject_cast<QDialog*>(widget))
-                seen_ = true;
-        }
-        return std::exchange(seen_, false);
-    }
-
-private:
-    QTimer timer_;
-    bool seen_ = false;
-};
 
 using Column = schedule::InputColumn;
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "tests/ui_sizing/schedule_box_guard.h"
 #include "ui/sizing/schedule_columns.h"
 #include "ui/sizing/schedule_model.h"
 #include "ui/sizing/schedule_page.h"
+#include "ui_sizing/box_guard.h"
 
 using wirecalc::schedule::CircuitRow;
 using wirecalc::schedule::InputColumn;
@@ -61,12 +61,14 @@ private slots:
 
 private:
     QTemporaryDir folder_;
-    wirecalc::test::ScheduleBoxGuard guard_;
+    wirecalc::test::BoxGuard guard_;
 };
 
 void ScheduleFileTest::cleanup()
 {
-    QVERIFY2(!guard_.sawBox(), "a box opened");
+    const bool settled = guard_.settled();
+    guard_.reset();
+    QVERIFY2(settled, "a box opened");
 }
 
 void ScheduleFileTest::roundTrip_data()

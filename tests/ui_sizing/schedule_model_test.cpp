@@ -3,6 +3,7 @@
 // wirecalc-cli --batch writes for the same row, a failing row is marked,
 // every edit is undone and redone exactly, and a sort goes by the column's
 // values.
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -12,11 +13,11 @@
 #include <string>
 
 #include "schedule/csv_reader.h"
-#include "tests/ui_sizing/schedule_box_guard.h"
 #include "ui/sizing/schedule_columns.h"
 #include "ui/sizing/schedule_model.h"
 #include "ui/sizing/schedule_page.h"
 #include "ui/sizing/schedule_view.h"
+#include "ui_sizing/box_guard.h"
 
 using wirecalc::schedule::CircuitRow;
 using wirecalc::schedule::InputColumn;
@@ -149,12 +150,14 @@ private slots:
     void guardSeesABox();
 
 private:
-    wirecalc::test::ScheduleBoxGuard guard_;
+    wirecalc::test::BoxGuard guard_;
 };
 
 void ScheduleModelTest::cleanup()
 {
-    QVERIFY2(!guard_.sawBox(), "a box opened");
+    const bool settled = guard_.settled();
+    guard_.reset();
+    QVERIFY2(settled, "a box opened");
 }
 
 void ScheduleModelTest::resultsAsTheBatchWritesThem_data()
@@ -394,7 +397,9 @@ void ScheduleModelTest::guardSeesABox()
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("title"), QStringLiteral("text"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
-    QVERIFY(guard_.sawBox());
+    QVERIFY(!guard_.settled());
+    QCOMPARE(guard_.unexpected(), 1);
+    guard_.reset();
 }
 
 QTEST_MAIN(ScheduleModelTest)

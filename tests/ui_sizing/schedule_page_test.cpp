@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "tests/ui_sizing/schedule_box_guard.h"
 #include "ui/sizing/schedule_columns.h"
 #include "ui/sizing/schedule_model.h"
 #include "ui/sizing/schedule_page.h"
 #include "ui/sizing/schedule_view.h"
+#include "ui_sizing/box_guard.h"
 
 using wirecalc::schedule::CircuitRow;
 using wirecalc::schedule::InputColumn;
@@ -62,7 +62,7 @@ private slots:
 
 private:
     std::unique_ptr<SchedulePage> page_;
-    wirecalc::test::ScheduleBoxGuard guard_;
+    wirecalc::test::BoxGuard guard_;
 };
 
 void SchedulePageTest::init()
@@ -80,7 +80,9 @@ void SchedulePageTest::init()
 void SchedulePageTest::cleanup()
 {
     page_.reset();
-    QVERIFY2(!guard_.sawBox(), "a box opened");
+    const bool settled = guard_.settled();
+    guard_.reset();
+    QVERIFY2(settled, "a box opened");
 }
 
 void SchedulePageTest::keys_data()
