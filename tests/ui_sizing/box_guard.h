@@ -45,6 +45,14 @@ public:
         unexpected_ = 0;
     }
 
+    // settled(), and the guard ready for the next test case.
+    bool takeSettled()
+    {
+        const bool wasSettled = settled();
+        reset();
+        return wasSettled;
+    }
+
 private:
     void look()
     {

@@ -147,12 +147,7 @@ private slots:
         }
     }
 
-    void cleanup()
-    {
-        const bool settled = guard_.settled();
-        guard_.reset();
-        QVERIFY2(settled, "a box opened");
-    }
+    void cleanup() { QVERIFY2(guard_.takeSettled(), "a box opened"); }
 
     void sameFigures_data()
     {

@@ -12,12 +12,7 @@ using ui::sizing::CircuitPage;
 class CircuitDecisionTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        const bool settled = guard_.settled();
-        guard_.reset();
-        QVERIFY2(settled, "a box opened");
-    }
+    void cleanup() { QVERIFY2(guard_.takeSettled(), "a box opened"); }
 
     // 20 A over 10 m at 230 V, copper PVC on a wall (method C), drop at most
     // 3 %. IEC 60364-5-52 Table B.52.4, two loaded conductors: 1.5 mm² 19.5 A,

@@ -35,12 +35,7 @@ Column ColumnNamed(const QString& name)
 class CircuitFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        const bool settled = guard_.settled();
-        guard_.reset();
-        QVERIFY2(settled, "a box opened");
-    }
+    void cleanup() { QVERIFY2(guard_.takeSettled(), "a box opened"); }
 
     // Each case types one text into a field of the start circuit.
     void typedText_data()

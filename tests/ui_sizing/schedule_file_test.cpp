@@ -66,9 +66,7 @@ private:
 
 void ScheduleFileTest::cleanup()
 {
-    const bool settled = guard_.settled();
-    guard_.reset();
-    QVERIFY2(settled, "a box opened");
+    QVERIFY2(guard_.takeSettled(), "a box opened");
 }
 
 void ScheduleFileTest::roundTrip_data()

@@ -155,9 +155,7 @@ private:
 
 void ScheduleModelTest::cleanup()
 {
-    const bool settled = guard_.settled();
-    guard_.reset();
-    QVERIFY2(settled, "a box opened");
+    QVERIFY2(guard_.takeSettled(), "a box opened");
 }
 
 void ScheduleModelTest::resultsAsTheBatchWritesThem_data()

@@ -80,9 +80,7 @@ void SchedulePageTest::init()
 void SchedulePageTest::cleanup()
 {
     page_.reset();
-    const bool settled = guard_.settled();
-    guard_.reset();
-    QVERIFY2(settled, "a box opened");
+    QVERIFY2(guard_.takeSettled(), "a box opened");
 }
 
 void SchedulePageTest::keys_data()
