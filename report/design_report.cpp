@@ -142,7 +142,10 @@ std::string DisconnectionLimit(const LineResults& results, const Figures& figure
 // The criteria the next smaller candidate failed, with the capacity's rule
 // and the disconnection's figures there, as wirecalc-cli's "limited by"
 // says it.
-std::string LimitedByText(const LineResults& results, const Figures& figures)
+// What decided the section; with `figures`, the smaller candidate's figures
+// that failed beside each criterion (the circuit's page), else the criteria
+// alone (the schedule's summary, a line a circuit on paper).
+std::string LimitedByText(const LineResults& results, const Figures* figures)
 {
     if (!results.smallerSection)
         return "minimum: the smallest candidate passes every criterion";
@@ -151,11 +154,11 @@ std::string LimitedByText(const LineResults& results, const Figures& figures)
         if ((results.limitedBy & bit) == 0)
             continue;
         std::string text(name);
-        if (bit == sizing::kCapacityCriterion && results.limitingRules != 0 && results.smallerCapacity)
-            text += ", " + CapacityLimit(results, figures);
-        if (bit == sizing::kDisconnectionCriterion && results.smallerDisconnection &&
+        if (figures && bit == sizing::kCapacityCriterion && results.limitingRules != 0 && results.smallerCapacity)
+            text += ", " + CapacityLimit(results, *figures);
+        if (figures && bit == sizing::kDisconnectionCriterion && results.smallerDisconnection &&
             results.smallerDisconnection->current)
-            text += " " + DisconnectionLimit(results, figures);
+            text += " " + DisconnectionLimit(results, *figures);
         names.push_back(std::move(text));
     }
     return Joined(names, " and ");
@@ -180,7 +183,7 @@ Section ResultSection(const LineResults& results, const Figures& figures)
     Table table;
     table.rows.push_back({{"section"}, {SectionText(results, figures)}});
     if (results.chosen) {
-        table.rows.push_back({{"limited by"}, {LimitedByText(results, figures)}});
+        table.rows.push_back({{"limited by"}, {LimitedByText(results, &figures)}});
         if (results.smallerSection) {
             std::string smaller = SmallerAreaText(results, figures) + ", drop ";
             smaller += results.smallerDrop ? figures.Drop(*results.smallerDrop, results) : "not computable";
@@ -337,7 +340,7 @@ Page SummaryPage(std::span<const Circuit> circuits, const Figures& figures)
             const std::vector<std::string_view> notMet = CriteriaNotMet(results);
             failed += notMet.empty() ? 0 : 1;
             row.push_back({LineAreaText(results, figures)});
-            row.push_back({results.chosen ? LimitedByText(results, figures) : "given"});
+            row.push_back({results.chosen ? LimitedByText(results, nullptr) : "given"});
             row.push_back(
                 {std::string(notMet.empty() ? "met" : "not met"), notMet.empty() ? Verdict::Met : Verdict::NotMet});
             row.push_back({notMet.empty() ? std::string() : "not met: " + Joined(notMet, ", ")});

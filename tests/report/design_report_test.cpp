@@ -364,10 +364,11 @@ TEST(ScheduleReportTest, SummaryFirstThenAPagePerRow)
     EXPECT_EQ(document.pages[1].heading, "row 1 (line 2)");
     EXPECT_EQ(document.pages[3].heading, "row 3 (line 4)");
     const std::string text = TextOf(document);
-    // The columns: the circuit, every input given in any row, then the results.
+    // The columns: the circuit, the summary's inputs given in any row, then
+    // the results; what limited a section in words alone, its figures on the
+    // circuit's page.
     EXPECT_NE(text.find("3 circuits, 2 fail; a page for each follows.\n"
-                        "row 1 (line 2) | 10 | 20 |  | 4.000 mm² | the capacity, I2 ≤ 1.45 × Iz (at 2.500 mm²: "
-                        "I2 40.000 A > 1.45 × Iz 39.150 A) | met | \n"
+                        "row 1 (line 2) | 10 | 20 |  | 4.000 mm² | the capacity | met | \n"
                         "row 2 (line 3) " +
                   kHostile + " |  | " + kHostile + " |  |  |  | not computed | line 3: current: " + kHostile +
                   " is not a number\n"
@@ -376,6 +377,9 @@ TEST(ScheduleReportTest, SummaryFirstThenAPagePerRow)
         std::string::npos)
         << text;
     EXPECT_NE(text.find("## Not computed\nline 3: current: " + kHostile), std::string::npos) << text;
+    EXPECT_NE(text.find("limited by | the capacity, I2 ≤ 1.45 × Iz (at 2.500 mm²: I2 40.000 A > 1.45 × Iz 39.150 A)"),
+        std::string::npos)
+        << text;
 }
 
 // The summary names a circuit's feed, load and route; the device's details
