@@ -152,13 +152,18 @@ void CircuitForm::buildSupply(QWidget* box)
         {{"1", QT_TRANSLATE_NOOP("CircuitForm", "Single phase")},
             {"3", QT_TRANSLATE_NOOP("CircuitForm", "Three phases")}},
         0);
-    voltageUnit_ = addNumber(box, C::Voltage, QT_TRANSLATE_NOOP("CircuitForm", "&Voltage"), "V").unit;
+    voltageUnit_ =
+        addNumber(box, C::Voltage, QT_TRANSLATE_NOOP("CircuitForm", "&Voltage"), QT_TRANSLATE_NOOP("CircuitForm", "V"))
+            .unit;
     addChoice(box, C::Earthing, QT_TRANSLATE_NOOP("CircuitForm", "Ear&thing"),
         {{"", QT_TRANSLATE_NOOP("CircuitForm", "Not checked")}, {"TN", "TN"}, {"TT", "TT"}}, 0);
     const auto earthed = [](const CircuitRow& row) { return !row[C::Earthing].empty(); };
-    addNumber(box, C::EarthLoopImpedance, QT_TRANSLATE_NOOP("CircuitForm", "Earth loop &Ze"), "Ω").applies = earthed;
-    addNumber(box, C::EarthElectrodeResistance, QT_TRANSLATE_NOOP("CircuitForm", "Electrode RA"), "Ω").applies =
-        [](const CircuitRow& row) { return row[C::Earthing] == "TT"; };
+    addNumber(box, C::EarthLoopImpedance, QT_TRANSLATE_NOOP("CircuitForm", "Earth loop &Ze"),
+        QT_TRANSLATE_NOOP("CircuitForm", "Ω"))
+        .applies = earthed;
+    addNumber(box, C::EarthElectrodeResistance, QT_TRANSLATE_NOOP("CircuitForm", "Electrode RA"),
+        QT_TRANSLATE_NOOP("CircuitForm", "Ω"))
+        .applies = [](const CircuitRow& row) { return row[C::Earthing] == "TT"; };
     addChoice(box, C::Circuit, QT_TRANSLATE_NOOP("CircuitForm", "Circuit &kind"),
         {{"final", QT_TRANSLATE_NOOP("CircuitForm", "Final")},
             {"distribution", QT_TRANSLATE_NOOP("CircuitForm", "Distribution")}},
@@ -174,9 +179,11 @@ void CircuitForm::buildLoad(QWidget* box)
     loadBy_->addItem(Translated(QT_TRANSLATE_NOOP("CircuitForm", "Power and power factor")));
     addField(box, QT_TRANSLATE_NOOP("CircuitForm", "Load &given as"), loadBy_, "");
     connect(loadBy_, &QComboBox::activated, this, &CircuitForm::userEdited);
-    power_ = &addNumber(box, C::Power, QT_TRANSLATE_NOOP("CircuitForm", "Po&wer"), "kW");
+    power_ =
+        &addNumber(box, C::Power, QT_TRANSLATE_NOOP("CircuitForm", "Po&wer"), QT_TRANSLATE_NOOP("CircuitForm", "kW"));
     addNumber(box, C::PowerFactor, QT_TRANSLATE_NOOP("CircuitForm", "Powe&r factor"), "");
-    current_ = &addNumber(box, C::Current, QT_TRANSLATE_NOOP("CircuitForm", "Load c&urrent"), "A");
+    current_ = &addNumber(
+        box, C::Current, QT_TRANSLATE_NOOP("CircuitForm", "Load c&urrent"), QT_TRANSLATE_NOOP("CircuitForm", "A"));
 }
 
 void CircuitForm::buildCable(QWidget* box)
@@ -190,7 +197,7 @@ void CircuitForm::buildCable(QWidget* box)
             {"xlpe", QT_TRANSLATE_NOOP("CircuitForm", "XLPE or EPR (90 °C)")}},
         0)
         .applies = [](const CircuitRow& row) { return !row[C::Installation].empty() || !row[C::FaultCurrent].empty(); };
-    addNumber(box, C::Length, QT_TRANSLATE_NOOP("CircuitForm", "&Length"), "m");
+    addNumber(box, C::Length, QT_TRANSLATE_NOOP("CircuitForm", "&Length"), QT_TRANSLATE_NOOP("CircuitForm", "m"));
     std::vector<Choice> methods{{"", QT_TRANSLATE_NOOP("CircuitForm", "None (capacity not checked)")}};
     for (std::size_t i = 0; i < wirecalc::sizing::kMethodNames.size(); ++i)
         methods.push_back(Choice{std::string(wirecalc::sizing::kMethodNames[i]), nullptr, wirecalc::sizing::Method(i)});
@@ -202,7 +209,8 @@ void CircuitForm::buildCable(QWidget* box)
     auto* grid = static_cast<QGridLayout*>(box->layout());
     grid->addWidget(drawing_, grid->rowCount(), 1, Qt::AlignLeft);
     const auto installed = [](const CircuitRow& row) { return !row[C::Installation].empty(); };
-    addNumber(box, C::Ambient, QT_TRANSLATE_NOOP("CircuitForm", "Am&bient"), "°C").applies = installed;
+    addNumber(box, C::Ambient, QT_TRANSLATE_NOOP("CircuitForm", "Am&bient"), QT_TRANSLATE_NOOP("CircuitForm", "°C"))
+        .applies = installed;
     addNumber(box, C::Circuits, QT_TRANSLATE_NOOP("CircuitForm", "C&ircuits together"), "").applies = installed;
     addChoice(box, C::Arrangement, QT_TRANSLATE_NOOP("CircuitForm", "Arrangement"),
         {{"bunched", QT_TRANSLATE_NOOP("CircuitForm", "Bunched")},
@@ -210,8 +218,11 @@ void CircuitForm::buildCable(QWidget* box)
             {"single-layer-perforated-tray", QT_TRANSLATE_NOOP("CircuitForm", "Single layer on a perforated tray")}},
         0)
         .applies = [](const CircuitRow& row) { return !row[C::Installation].empty() && !Buried(row); };
-    addNumber(box, C::SoilResistivity, QT_TRANSLATE_NOOP("CircuitForm", "Soil resistivit&y"), "K·m/W").applies = Buried;
-    addNumber(box, C::Reactance, QT_TRANSLATE_NOOP("CircuitForm", "Reactance"), "mΩ/m");
+    addNumber(box, C::SoilResistivity, QT_TRANSLATE_NOOP("CircuitForm", "Soil resistivit&y"),
+        QT_TRANSLATE_NOOP("CircuitForm", "K·m/W"))
+        .applies = Buried;
+    addNumber(
+        box, C::Reactance, QT_TRANSLATE_NOOP("CircuitForm", "Reactance"), QT_TRANSLATE_NOOP("CircuitForm", "mΩ/m"));
     addNumber(box, C::Parallel, QT_TRANSLATE_NOOP("CircuitForm", "Parallel cables"), "").applies =
         [](const CircuitRow& row) {
             return !row[C::Installation].empty() || !row[C::FaultCurrent].empty() || !row[C::Earthing].empty();
@@ -219,7 +230,8 @@ void CircuitForm::buildCable(QWidget* box)
     std::vector<Choice> sections{{"", QT_TRANSLATE_NOOP("CircuitForm", "Choose")}};
     for (const wirecalc::sizing::NominalSection& section : wirecalc::sizing::kNominalSections)
         sections.push_back({std::string(section.text)});
-    addNumberChoice(box, C::Section, QT_TRANSLATE_NOOP("CircuitForm", "Secti&on"), "mm²", sections);
+    addNumberChoice(box, C::Section, QT_TRANSLATE_NOOP("CircuitForm", "Secti&on"),
+        QT_TRANSLATE_NOOP("CircuitForm", "mm²"), sections);
 }
 
 void CircuitForm::buildProtection(QWidget* box)
@@ -235,20 +247,24 @@ void CircuitForm::buildProtection(QWidget* box)
     std::vector<Choice> rated;
     for (const std::string_view amperes : kRatedSeries)
         rated.push_back({std::string(amperes)});
-    addNumberChoice(box, C::ProtectiveDevice, QT_TRANSLATE_NOOP("CircuitForm", "R&ated current"), "A", rated).applies =
-        [this](const CircuitRow&) { return device_->currentIndex() != int(Device::None); };
+    addNumberChoice(box, C::ProtectiveDevice, QT_TRANSLATE_NOOP("CircuitForm", "R&ated current"),
+        QT_TRANSLATE_NOOP("CircuitForm", "A"), rated)
+        .applies = [this](const CircuitRow&) { return device_->currentIndex() != int(Device::None); };
     std::vector<Choice> residual;
     for (const std::string_view milliamperes : kResidualSeries)
         residual.push_back({std::string(milliamperes)});
-    addNumberChoice(box, C::Rcd, QT_TRANSLATE_NOOP("CircuitForm", "RCD IΔn"), "mA", residual).applies =
-        [](const CircuitRow& row) { return !row[C::Earthing].empty(); };
-    addNumber(box, C::FaultCurrent, QT_TRANSLATE_NOOP("CircuitForm", "Fault current"), "kA");
-    addNumber(box, C::FaultTime, QT_TRANSLATE_NOOP("CircuitForm", "Fault time"), "s");
+    addNumberChoice(
+        box, C::Rcd, QT_TRANSLATE_NOOP("CircuitForm", "RCD IΔn"), QT_TRANSLATE_NOOP("CircuitForm", "mA"), residual)
+        .applies = [](const CircuitRow& row) { return !row[C::Earthing].empty(); };
+    addNumber(box, C::FaultCurrent, QT_TRANSLATE_NOOP("CircuitForm", "Fault current"),
+        QT_TRANSLATE_NOOP("CircuitForm", "kA"));
+    addNumber(box, C::FaultTime, QT_TRANSLATE_NOOP("CircuitForm", "Fault time"), QT_TRANSLATE_NOOP("CircuitForm", "s"));
 }
 
 void CircuitForm::buildLimit(QWidget* box)
 {
-    addNumber(box, C::MaxDrop, QT_TRANSLATE_NOOP("CircuitForm", "Largest dro&p"), "%");
+    addNumber(
+        box, C::MaxDrop, QT_TRANSLATE_NOOP("CircuitForm", "Largest dro&p"), QT_TRANSLATE_NOOP("CircuitForm", "%"));
 }
 
 CircuitForm::Field& CircuitForm::addField(QWidget* box, const char* label, QWidget* editor, const char* unit)
