@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The decision table of a section choice, on a circuit worked by hand.
+#include <QAccessible>
 #include <QTest>
 
+#include "ui/sizing/criteria_panel.h"
 #include "ui/sizing/decision_table.h"
 #include "ui_sizing/circuit_test_support.h"
 
@@ -48,6 +50,45 @@ private slots:
         QCOMPARE(model.chosenRow(), std::optional<int>(1));
         QVERIFY(model.data(model.index(1, 0), Qt::FontRole).value<QFont>().bold());
         QVERIFY(!model.data(model.index(0, 0), Qt::FontRole).isValid());
+    }
+
+    // The same circuit's criteria as a screen reader meets them: a list of
+    // six items, each the words of its row, top to bottom where it is painted.
+    void criteriaReadOneByOne()
+    {
+        CircuitPage page;
+        page.setSeparators({".", ","});
+        page.setRow(
+            RowOf({{"length", "10"}, {"voltage", "230"}, {"current", "20"}, {"installation", "C"}, {"max_drop", "3"}}));
+        page.show();
+        auto* panel = page.findChild<ui::sizing::CriteriaPanel*>();
+        QVERIFY(panel);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(panel);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Criteria"));
+        QCOMPARE(list->childCount(), 6);
+        QStringList items;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            QVERIFY(item && item->isValid());
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->parent(), list);
+            QCOMPARE(list->indexOfChild(item), i);
+            if (i > 0)
+                QVERIFY(item->rect().top() >= list->child(i - 1)->rect().bottom());
+            QVERIFY(list->rect().contains(item->rect().center()));
+            QCOMPARE(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
+            items << item->text(QAccessible::Name);
+        }
+        QVERIFY2(items.contains(QStringLiteral("Capacity (use of Iz), 74.074 %, Iz 27.000 A, met")),
+            qPrintable(items.join('\n')));
+        QVERIFY2(items.contains(QStringLiteral("Voltage drop, 1.542 %, at most 3.000 %, met")),
+            qPrintable(items.join('\n')));
+        // A new figure is the item's new name.
+        page.setRow(
+            RowOf({{"length", "10"}, {"voltage", "230"}, {"current", "20"}, {"installation", "C"}, {"max_drop", "1"}}));
+        QVERIFY(!list->child(2)->text(QAccessible::Name).contains(QStringLiteral("at most 3.000 %")));
     }
 
     // A given section is checked, not chosen: nothing to decide.

@@ -54,9 +54,9 @@ drop = f"Voltage drop, {cli['drop_percent']} %, at most 3.000 %, met"
 
 
 def says(node, words):
-    """Whether a screen reader speaks `words` for the object: its name, its
-    description, or one of the items that its description lists."""
-    return words in (node.name, node.description) or words in node.description.split("; ")
+    """Whether a screen reader speaks `words` for the object: its name or its
+    description."""
+    return words in (node.name, node.description)
 
 
 def saying(words, role=None):

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sizing/criteria_panel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
+#include "ui/sizing/criteria_panel_accessible.h"
 #include "ui/sizing/margin_bar.h"
 #include "ui/sizing/verdict_colours.h"
 
@@ -49,14 +51,17 @@ void DrawCell(QPainter& painter, const QStaticText& text, const QRect& cell)
 
 CriteriaPanel::CriteriaPanel(const QStringList& names, QWidget* parent) : QWidget(parent)
 {
+    // Its rows, painted, have an accessible item each (criteria_panel_accessible.h).
+    static const bool accessibleRows = (QAccessible::installFactory(CriteriaPanelAccessibleFactory), true);
+    Q_UNUSED(accessibleRows);
     for (const QString& name : names)
         rows_.push_back({QStaticText(name), {}, {}, {}, {}});
     for (const QString& header : {tr("Criterion"), tr("Figure"), tr("Limit"), tr("Margin"), tr("Verdict")})
         headers_.emplace_back(header);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(tr("Criteria"));
+    setAccessibleDescription(tr("Each criterion with its figure, its limit and whether it is met"));
     measure();
-    describe();
 }
 
 QFont CriteriaPanel::boldFont() const
@@ -80,8 +85,29 @@ void CriteriaPanel::setRow(std::size_t index, const Row& row)
     reset(painted.verdict, row.verdict, boldFont());
     painted.shown = row;
     widenColumns();
-    describe();
     update();
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(this)->child(int(index))) {
+            QAccessibleEvent changed(item, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+}
+
+QString CriteriaPanel::rowWords(std::size_t index) const
+{
+    const PaintedRow& row = rows_[index];
+    QStringList words{row.name.text()};
+    for (const QString& text : {row.shown.figure, row.shown.limit, row.shown.verdict}) {
+        if (!text.isEmpty())
+            words << text;
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+QRect CriteriaPanel::rowRect(std::size_t index) const
+{
+    return {0, int(index + 1) * rowHeight_, width(), rowHeight_};
 }
 
 void CriteriaPanel::measure()
@@ -192,20 +218,6 @@ void CriteriaPanel::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange)
         measure();
     QWidget::changeEvent(event);
-}
-
-void CriteriaPanel::describe()
-{
-    QStringList lines;
-    for (const PaintedRow& row : rows_) {
-        QStringList words{row.name.text()};
-        for (const QString& text : {row.shown.figure, row.shown.limit, row.shown.verdict}) {
-            if (!text.isEmpty())
-                words << text;
-        }
-        lines << words.join(QStringLiteral(", "));
-    }
-    setAccessibleDescription(lines.join(QStringLiteral("; ")));
 }
 
 }  // namespace wirecalc::ui::sizing

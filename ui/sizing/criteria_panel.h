@@ -32,6 +32,12 @@ public:
     void setRow(std::size_t index, const Row& row);
     const Row& row(std::size_t index) const { return rows_[index].shown; }
     QString name(std::size_t index) const { return rows_[index].name.text(); }
+    std::size_t rowCount() const { return rows_.size(); }
+    // A row as a screen reader says it: its name, figure, limit and verdict
+    // ("Voltage drop, 2.243 %, at most 3.000 %, met").
+    QString rowWords(std::size_t index) const;
+    // Where the row is painted, in the panel's coordinates.
+    QRect rowRect(std::size_t index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -63,7 +69,6 @@ private:
     // Widens the figure and limit columns to the rows' texts; they never
     // narrow, so that the grid stands still while the user types.
     void widenColumns();
-    void describe();
 
     std::vector<PaintedRow> rows_;
     std::vector<QStaticText> headers_;

@@ -738,6 +738,10 @@
         <source>not checked</source>
         <translation>не проверено</translation>
     </message>
+    <message>
+        <source>Each criterion with its figure, its limit and whether it is met</source>
+        <translation>Каждый критерий: его значение, предел и выполнен ли он</translation>
+    </message>
 </context>
 <context>
     <name>wirecalc::ui::sizing::DecisionTableModel</name>
