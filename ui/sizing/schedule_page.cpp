@@ -173,6 +173,10 @@ bool SchedulePage::openFile(const QString& path, QString& error)
     model_->setCircuits(std::move(table.rows));
     undoStack_->clear();
     showDefaultColumns(columns_);
+    // The user's own references and the answer's words whole, as the file
+    // has them (Qt measures at most a thousand rows).
+    for (const int column : {kNameColumn, kFromColumn, ColumnOf(ResultField::LimitedBy)})
+        view_->resizeColumnToContents(column);
     return true;
 }
 
